@@ -1,0 +1,50 @@
+#include "CheatBase.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "TitleSearch.h"
+
+namespace {
+
+constexpr std::size_t MinTitleLength = 2;
+constexpr std::size_t MaxTitleLength = 50;
+constexpr std::string_view TitlePunctuation = " \"!&'()+,-./:?@";
+
+bool IsTitleCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+         TitlePunctuation.find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
+TTitleCatalogue TCheatBase::Catalogue() {
+  titleViews_.assign(titles.begin(), titles.end());
+  return TTitleCatalogue(titleViews_, offsets);
+}
+
+std::vector<std::pair<int, std::string>> CheckTitles(const std::vector<std::string>& titles) {
+  std::vector<std::pair<int, std::string>> problems;
+  std::map<std::string, int> folded;
+  if (titles.empty()) problems.emplace_back(-1, "the base has no titles");
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    const std::string& title = titles[i];
+    const int index = static_cast<int>(i);
+    const std::string quoted = "title " + std::to_string(index) + " \"" + title + "\"";
+    if (title.size() < MinTitleLength || title.size() > MaxTitleLength)
+      problems.emplace_back(index, quoted + " is not 2 to 50 characters long");
+    if (!std::all_of(title.begin(), title.end(), IsTitleCharacter))
+      problems.emplace_back(index, quoted + " holds a character outside letters, digits, space and \"!&'()+,-./:?@");
+    if (!title.empty() && (title.front() == ' ' || title.back() == ' '))
+      problems.emplace_back(index, quoted + " begins or ends with a space");
+    if (i > 0 && !(titles[i - 1] < title))
+      problems.emplace_back(index, quoted + " does not sort after \"" + titles[i - 1] + "\"");
+    std::string key = title;
+    std::transform(key.begin(), key.end(), key.begin(), FoldCase);
+    const auto [it, fresh] = folded.emplace(key, index);
+    if (!fresh)
+      problems.emplace_back(index, quoted + " repeats title " + std::to_string(it->second) + " when case is ignored");
+  }
+  return problems;
+}

@@ -1,0 +1,14 @@
+// Packing a base source into a cheat base, and unpacking a base back into its source.
+#pragma once
+
+#include "BaseSource.h"
+#include "CheatBase.h"
+
+// REQUIRES: a source as ReadBaseSource returns it. Byte 0 is a scrambled zero, then the records one
+// after another; a record without lines takes one filler byte so that the offsets keep increasing.
+TCheatBase PackBase(const TBaseSource& source);
+
+// The source of a base whose records lie as PackBase lays them. Throws TBaseError for what a source
+// cannot hold (a zero byte in a line, a gap between records, bytes after the last record), since
+// packing the result must give the same bytes.
+TBaseSource UnpackBase(const TCheatBase& base, const std::string& dataPath);

@@ -1,0 +1,141 @@
+// varnik-base: builds, checks and reads cheat bases (docs/base-format.md). Errors go to stderr as
+// "varnik-base: FILE:LINE: what is wrong"; the exit code is 1 for an error and 2 for wrong usage.
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BaseError.h"
+#include "BaseFolder.h"
+#include "BaseSource.h"
+#include "CheatFile.h"
+#include "Cp1251.h"
+#include "Packer.h"
+#include "TablesWriter.h"
+#include "TitleSearch.h"
+
+namespace {
+
+constexpr int ExitError = 1;
+constexpr int ExitUsage = 2;
+
+constexpr const char* Usage =
+    "usage: varnik-base pack SOURCE BASE_DIR\n"
+    "       varnik-base unpack BASE_DIR SOURCE\n"
+    "       varnik-base verify BASE_DIR\n"
+    "       varnik-base show BASE_DIR INDEX\n"
+    "       varnik-base search BASE_DIR TEXT\n"
+    "       varnik-base find BASE_DIR TEXT\n"
+    "       varnik-base tables BASE_DIR OUT_CPP\n";
+
+using Args = std::vector<std::string>;
+
+std::string DataPath(const std::string& dir) { return (std::filesystem::path(dir) / DataFileName).string(); }
+
+// A command-line text as the base stores it: Windows-1251 when it converts, else its bytes as given.
+std::string StoredText(const std::string& text) { return Cp1251FromUtf8(text).value_or(text); }
+
+void WriteLine(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+int Pack(const Args& a) {
+  const TBaseSource source = ReadBaseSource(a[0]);
+  SaveBaseFolder(PackBase(source), a[1]);
+  return 0;
+}
+
+int Unpack(const Args& a) {
+  const TCheatBase base = LoadBaseFolder(a[0]);
+  WriteBaseSource(UnpackBase(base, DataPath(a[0])), a[1]);
+  return 0;
+}
+
+int Verify(const Args& a) {
+  TCheatBase base = LoadBaseFolder(a[0]);
+  const std::vector<std::string> problems = VerifyBase(base, a[0]);
+  for (const auto& problem : problems) std::cerr << "varnik-base: " << problem << '\n';
+  if (!problems.empty()) return ExitError;
+  std::cout << a[0] << ": " << base.titles.size() << " titles, " << base.data.size()
+            << " bytes of data, every record readable\n";
+  return 0;
+}
+
+// Opens a base for reading records; the catalogue views the base, so both live in the caller.
+struct OpenBase {
+  explicit OpenBase(const std::string& dir)
+      : base(LoadBaseFolder(dir)), catalogue(base.Catalogue()), file(catalogue, base.key) {
+    if (!file.Open(DataPath(dir))) throw TBaseError(DataPath(dir), 0, "cannot open the data file");
+  }
+  TCheatBase base;
+  TTitleCatalogue catalogue;
+  TCheatFile file;
+};
+
+int Show(const Args& a) {
+  OpenBase open(a[0]);
+  int index = -1;
+  const auto [end, error] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), index);
+  if (error != std::errc() || end != a[1].data() + a[1].size() || index < 0 ||
+      index > open.catalogue.LastTitleIndex()) {
+    std::cerr << "varnik-base: INDEX must be a title index from 0 to " << open.catalogue.LastTitleIndex() << '\n';
+    return ExitUsage;
+  }
+  for (const auto& line : open.file.ReadRecord(index)) WriteLine(line);
+  return 0;
+}
+
+int Search(const Args& a) {
+  TCheatBase base = LoadBaseFolder(a[0]);
+  const TTitleCatalogue catalogue = base.Catalogue();
+  if (catalogue.TitleCount() == 0) throw TBaseError(a[0], 0, "the base has no titles");
+  const int best = FindBestTitle(catalogue, StoredText(a[1]));
+  WriteLine(std::to_string(best) + '\t' + std::string(catalogue.Title(best)));
+  return 0;
+}
+
+int Find(const Args& a) {
+  OpenBase open(a[0]);
+  std::string needle = StoredText(a[1]);
+  for (char& c : needle) c = FoldCase(c);
+  for (int i = 0; i < open.catalogue.TitleCount(); ++i) {
+    for (const auto& line : open.file.ReadRecord(i)) {
+      std::string folded = line;
+      for (char& c : folded) c = FoldCase(c);
+      if (folded.find(needle) != std::string::npos)
+        WriteLine(std::to_string(i) + '\t' + std::string(open.catalogue.Title(i)) + '\t' + line);
+    }
+  }
+  return 0;
+}
+
+int Tables(const Args& a) {
+  WriteTablesSource(LoadBaseFolder(a[0]), a[1]);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::map<std::string, std::pair<std::size_t, std::function<int(const Args&)>>> commands = {
+      {"pack", {2, Pack}},     {"unpack", {2, Unpack}}, {"verify", {1, Verify}}, {"show", {2, Show}},
+      {"search", {2, Search}}, {"find", {2, Find}},     {"tables", {2, Tables}},
+  };
+  const auto command = argc > 1 ? commands.find(argv[1]) : commands.end();
+  const Args args(argv + std::min(argc, 2), argv + argc);
+  if (command == commands.end() || args.size() != command->second.first) {
+    std::cerr << Usage;
+    return ExitUsage;
+  }
+  try {
+    return command->second.second(args);
+  } catch (const std::exception& error) {
+    std::cerr << "varnik-base: " << error.what() << '\n';
+    return ExitError;
+  }
+}
