@@ -1,0 +1,107 @@
+#include "ProUrlLabel.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+TProUrlLabel::TProUrlLabel(QWidget* parent) : QWidget(parent) {
+  setCursor(Qt::PointingHandCursor);
+  QFont underlined = font();
+  underlined.setUnderline(true);
+  setFont(underlined);
+  FitToText();
+}
+
+void TProUrlLabel::setCaption(const QString& caption) {
+  caption_ = caption;
+  FitToText();
+  update();
+}
+
+void TProUrlLabel::setFontHeight(int pixels) {
+  fontHeight_ = pixels;
+  QFont pixelFont = font();
+  pixelFont.setPixelSize(pixels);
+  setFont(pixelFont);
+}
+
+void TProUrlLabel::setNotVisitedColor(const QColor& color) {
+  notVisitedColor_ = color;
+  update();
+}
+
+void TProUrlLabel::setVisitedColor(const QColor& color) {
+  visitedColor_ = color;
+  update();
+}
+
+void TProUrlLabel::setPressedColor(const QColor& color) {
+  pressedColor_ = color;
+  update();
+}
+
+QColor TProUrlLabel::TextColor() const {
+  if (pressed_ && pointerOnLabel_) return pressedColor_;
+  return visited_ ? visitedColor_ : notVisitedColor_;
+}
+
+QSize TProUrlLabel::sizeHint() const {
+  const QFontMetrics metrics(font());
+  return {metrics.horizontalAdvance(caption_), metrics.height()};
+}
+
+void TProUrlLabel::FitToText() { resize(sizeHint()); }
+
+bool TProUrlLabel::IsOnLabel(const QPoint& point) const {
+  return point.x() >= 0 && point.y() >= 0 && point.x() <= width() && point.y() <= height();
+}
+
+void TProUrlLabel::SetPointerOnLabel(bool onLabel) {
+  if (onLabel == pointerOnLabel_) return;
+  pointerOnLabel_ = onLabel;
+  update();
+}
+
+void TProUrlLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    // A font assigned later (by the stored layout, say) keeps the pixel height set on the label.
+    if (fontHeight_ > 0 && font().pixelSize() != fontHeight_) {
+      setFontHeight(fontHeight_);
+      return;
+    }
+    FitToText();
+  }
+  QWidget::changeEvent(event);
+}
+
+void TProUrlLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(TextColor());
+  painter.drawText(0, QFontMetrics(font()).ascent(), caption_);
+}
+
+void TProUrlLabel::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton) return;
+  pressed_ = true;
+  pointerOnLabel_ = true;
+  update();
+}
+
+void TProUrlLabel::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  if (pressed_) SetPointerOnLabel(IsOnLabel(event->position().toPoint()));
+}
+
+void TProUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton || !pressed_) return;
+  const bool open = IsOnLabel(event->position().toPoint());
+  pressed_ = false;
+  if (open) visited_ = true;
+  update();
+  if (open) QDesktopServices::openUrl(QUrl(url_));
+}

@@ -1,0 +1,152 @@
+#include "SecretPanel.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+constexpr int kTextInset = 4;  // the one-pixel inner border plus a 3-pixel margin
+constexpr int kLoweredStyleExtra = 1;
+
+bool IsBlank(const QByteArray& line) {
+  return std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; });
+}
+
+}  // namespace
+
+TSecretPanel::TSecretPanel(QWidget* parent) : QFrame(parent) {
+  // A sunken two-pixel edge; its inner pixel row in the background colour belongs to the text inset.
+  setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  color_ = palette().color(QPalette::Window);
+  timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &TSecretPanel::Tick);
+}
+
+void TSecretPanel::setLines(const QList<QByteArray>& lines) {
+  lines_ = lines;
+  QStringDecoder decoder("windows-1251");
+  text_.clear();
+  for (const QByteArray& line : lines_) text_.append(decoder.decode(line));
+  update();
+}
+
+void TSecretPanel::setLinesText(const QStringList& lines) {
+  QStringEncoder encoder("windows-1251");
+  QList<QByteArray> bytes;
+  for (const QString& line : lines) bytes.append(encoder.encode(line));
+  setLines(bytes);
+}
+
+void TSecretPanel::setColor(const QColor& color) {
+  color_ = color;
+  update();
+}
+
+void TSecretPanel::setFontHeight(int pixels) {
+  fontHeight_ = pixels;
+  QFont pixelFont = font();
+  pixelFont.setPixelSize(pixels);
+  setFont(pixelFont);
+}
+
+void TSecretPanel::setInterval(int milliseconds) {
+  interval_ = milliseconds;
+  if (timer_.isActive()) timer_.start(interval_);
+}
+
+void TSecretPanel::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  if (active_) {
+    position_ = 0;
+    timer_.start(interval_);
+  } else {
+    timer_.stop();
+  }
+  update();
+}
+
+int TSecretPanel::FirstShownLine() const {
+  const auto first = std::find_if_not(lines_.begin(), lines_.end(), IsBlank);
+  return static_cast<int>(first - lines_.begin());
+}
+
+int TSecretPanel::LinePitch() const {
+  const QFontMetrics metrics(font());
+  return metrics.height() + std::max(metrics.leading(), 0) + kLoweredStyleExtra;
+}
+
+QRect TSecretPanel::TextArea() const {
+  return contentsRect().adjusted(kTextInset, kTextInset, -kTextInset, -kTextInset);
+}
+
+int TSecretPanel::CycleLength() const {
+  const int shownLines = static_cast<int>(lines_.size()) - FirstShownLine();
+  return std::max(TextArea().height(), 0) + shownLines * LinePitch();
+}
+
+void TSecretPanel::Tick() {
+  position_ = position_ < CycleLength() ? position_ + 1 : 0;
+  update(TextArea());
+  if (active_) timer_.start(interval_);
+}
+
+void TSecretPanel::changeEvent(QEvent* event) {
+  // A font assigned later (by the stored layout, say) keeps the pixel height set on the panel.
+  if (event->type() == QEvent::FontChange && fontHeight_ > 0 && font().pixelSize() != fontHeight_) {
+    setFontHeight(fontHeight_);
+  }
+  QFrame::changeEvent(event);
+}
+
+void TSecretPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(contentsRect(), color_);
+  drawFrame(&painter);
+  painter.setClipRect(TextArea());
+  DrawLines(painter);
+}
+
+void TSecretPanel::DrawLines(QPainter& painter) const {
+  const QRect area = TextArea();
+  const QFontMetrics metrics(font());
+  const int pitch = LinePitch();
+  const QColor raised = palette().color(QPalette::Light);
+  const QColor ink = palette().color(QPalette::WindowText);
+  const int first = FirstShownLine();
+  int top = area.top() + area.height() - position_;
+  for (int i = first; i < text_.size(); ++i, top += pitch) {
+    if (top + pitch <= area.top()) continue;
+    if (top > area.bottom()) break;
+    const QString& line = text_[i];
+    const int left = area.left() + (area.width() - metrics.horizontalAdvance(line)) / 2;
+    const int baseline = top + metrics.ascent();
+    painter.setPen(raised);
+    painter.drawText(left + 1, baseline + 1, line);
+    painter.setPen(ink);
+    painter.drawText(left, baseline, line);
+  }
+}
+
+void TSecretPanel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) leftPressed_ = true;
+  event->accept();
+}
+
+void TSecretPanel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->accept();
+    return;
+  }
+  const bool clicked = leftPressed_ && rect().contains(event->position().toPoint());
+  leftPressed_ = false;
+  event->accept();
+  if (clicked) emit OnClick(this);
+}
