@@ -1,0 +1,32 @@
+#include "SaveLinesToFile.h"
+
+#include <stdexcept>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr char LineBreak[] = "\r\n";
+
+}  // namespace
+
+void SaveLinesToFile(std::span<const std::string_view> lines, const QString& path,
+                     const std::string& writeErrorText) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    const QString fullPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    throw std::runtime_error(QStringLiteral("Cannot create file %1").arg(fullPath).toStdString());
+  }
+  for (std::string_view line : lines) {
+    const auto size = static_cast<qint64>(line.size());
+    if (file.write(line.data(), size) != size || file.write(LineBreak, 2) != 2) {
+      file.cancelWriting();
+      break;
+    }
+  }
+  // commit() fails after cancelWriting() or a failed flush; either way the target stays untouched.
+  if (!file.commit())
+    throw std::runtime_error(writeErrorText);
+}

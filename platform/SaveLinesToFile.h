@@ -1,0 +1,17 @@
+#pragma once
+
+// Saving lines of 8-bit text as a plain text file: each line's bytes unchanged, each followed by
+// CR LF, the last one too. The text goes to a temporary file beside the target, which replaces the
+// target only once it is completely written: a failed save leaves neither a partial file nor a damaged
+// earlier file behind.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include <QString>
+
+// Throws std::runtime_error "Cannot create file <full path>" when the file cannot be created, and
+// std::runtime_error(writeErrorText) when writing it fails.
+void SaveLinesToFile(std::span<const std::string_view> lines, const QString& path,
+                     const std::string& writeErrorText);

@@ -1,0 +1,130 @@
+// Saving 8-bit lines as a CR LF text file, safely: exact bytes, whole replacement, the two errors, and
+// an old file that survives a failed write.
+
+#include <csignal>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "SaveLinesToFile.h"
+
+Q_DECLARE_METATYPE(std::vector<std::string>)
+
+namespace {
+
+using Lines = std::vector<std::string_view>;
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(content), content.size());
+}
+
+// The error text that SaveLinesToFile throws, or "" when it does not throw.
+std::string SaveError(const Lines& lines, const QString& path, const std::string& writeErrorText = "write failed") {
+  try {
+    SaveLinesToFile(lines, path, writeErrorText);
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+  return {};
+}
+
+// Limits the size of any file this process writes, as a full disk would, while in scope.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // report EFBIG instead of killing the process
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, savedHandler_);
+  }
+
+private:
+  rlimit saved_{};
+  void (*savedHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+class SaveLinesToFileTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void writesBytesWithCrLfAfterEveryLine_data() {
+    QTest::addColumn<std::vector<std::string>>("lines");
+    QTest::addColumn<QByteArray>("expected");
+    using Strings = std::vector<std::string>;
+    QTest::newRow("two lines") << Strings{"a", "b"} << QByteArray("a\r\nb\r\n");
+    QTest::newRow("empty last line gives two CR LF pairs at the end")
+        << Strings{"Title", " ", ""} << QByteArray("Title\r\n \r\n\r\n");
+    QTest::newRow("8-bit bytes pass unchanged")
+        << Strings{"\xC0\xE1\xFF \x80"} << QByteArray("\xC0\xE1\xFF \x80\r\n");
+    QTest::newRow("no lines, empty file") << Strings{} << QByteArray();
+  }
+  void writesBytesWithCrLfAfterEveryLine() {
+    QFETCH(std::vector<std::string>, lines);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.txt");
+    const Lines views(lines.begin(), lines.end());
+    SaveLinesToFile(views, path, "write failed");
+    QCOMPARE(ReadAll(path), expected);
+  }
+
+  void replacesAnExistingFileWhole() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.txt");
+    WriteAll(path, QByteArray(5000, 'x'));
+    SaveLinesToFile(Lines{"new"}, path, "write failed");
+    QCOMPARE(ReadAll(path), QByteArray("new\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.txt"});
+  }
+
+  // A regular file used as a folder stops even root.
+  void fileThatCannotBeCreatedNamesItsFullPath() {
+    QTemporaryDir dir;
+    WriteAll(dir.filePath("plain"), "not a folder");
+    const QString savedCurrent = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const std::string error = SaveError(Lines{"a"}, "plain/out.txt");
+    QDir::setCurrent(savedCurrent);
+    QCOMPARE(QString::fromStdString(error), "Cannot create file " + QDir(dir.path()).absoluteFilePath("plain/out.txt"));
+  }
+
+  void failedWriteKeepsTheOldFileAndLeavesNoPartialFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.txt");
+    WriteAll(path, "old content\r\n");
+    const std::string longLine(100, 'z');
+    const Lines lines(2000, longLine);  // about 200 KB, far beyond the limit
+    std::string error;
+    {
+      FileSizeLimit limit(4096);
+      error = SaveError(lines, path, "Stream write error");
+    }
+    QCOMPARE(QString::fromStdString(error), "Stream write error");
+    QCOMPARE(ReadAll(path), QByteArray("old content\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.txt"});
+  }
+};
+
+QTEST_GUILESS_MAIN(SaveLinesToFileTest)
+#include "SaveLinesToFileTest.moc"
