@@ -1,0 +1,9 @@
+#include "CentredPosition.h"
+
+#include <algorithm>
+
+QPoint CentredPosition(const QRect& screen, const QSize& window) {
+  const int left = std::max(0, (screen.width() - window.width()) / 2);
+  const int top = std::max(0, (screen.height() - window.height()) / 2);
+  return screen.topLeft() + QPoint(left, top);
+}

@@ -1,0 +1,32 @@
+// A single-line edit whose text the program reads and writes as 8-bit Windows-1251 bytes. OnChange is
+// raised once for every change of the text, whether the user made it or the program wrote it; a
+// write runs the handler to its end before it returns, and writing the text the edit already holds
+// raises nothing. OnEnter is raised when the edit becomes the focused control of its window by a
+// click, the Tab key or the program, not when its window merely becomes active again.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QLineEdit>
+
+#include "Object.h"
+
+class TCustomEdit : public QLineEdit {
+  Q_OBJECT
+  Q_PROPERTY(QString Text READ text WRITE setText)
+
+ public:
+  explicit TCustomEdit(QWidget* parent = nullptr);
+
+  std::string Text() const;
+  void SetText(std::string_view text);
+  void SelectAll() { selectAll(); }
+
+ signals:
+  void OnChange(TObject* Sender);
+  void OnEnter(TObject* Sender);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+};

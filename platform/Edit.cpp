@@ -1,0 +1,3 @@
+#include "Edit.h"
+
+TEdit::TEdit(QWidget* parent) : TCustomEdit(parent) {}

@@ -1,0 +1,11 @@
+// A plain single-line edit.
+#pragma once
+
+#include "CustomEdit.h"
+
+class TEdit : public TCustomEdit {
+  Q_OBJECT
+
+ public:
+  explicit TEdit(QWidget* parent = nullptr);
+};

@@ -1,0 +1,125 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+#include "Application.h"
+#include "CentredPosition.h"
+
+TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+TForm::~TForm() = default;
+
+bool TForm::Borderless() const { return windowFlags().testFlag(Qt::FramelessWindowHint); }
+
+void TForm::SetBorderless(bool borderless) { setWindowFlag(Qt::FramelessWindowHint, borderless); }
+
+QColor TForm::Color() const { return palette().color(QPalette::Window); }
+
+void TForm::SetColor(const QColor& color) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, color);
+  setPalette(colours);
+  setAutoFillBackground(true);
+}
+
+void TForm::SetFontHeight(int pixels) {
+  QFont font = this->font();
+  font.setPixelSize(pixels);
+  setFont(font);
+}
+
+void TForm::Close() { close(); }
+
+TModalResult TForm::ShowModal() {
+  modalResult_ = mrNone;
+  setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  show();
+  activateWindow();
+  if (isVisible() && modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
+  modalLoop_ = nullptr;
+  hide();
+  return modalResult_;
+}
+
+void TForm::SetModalResult(TModalResult result) {
+  modalResult_ = result;
+  if (modalLoop_ != nullptr && result != mrNone) {
+    hide();
+    modalLoop_->quit();
+  }
+}
+
+void TForm::DragMove() {
+  if (isMaximized()) return;
+  if (windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
+  // The control that raised the mouse-down passes the press on to the form, which grabs it next.
+  followPending_ = true;
+}
+
+bool TForm::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::WindowActivate && activationPending_) {
+    activationPending_ = false;
+    emit OnActivate(this);
+  }
+  return handled;
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // A spontaneous show is the system's: a restore from the taskbar, not a show by the program.
+  if (event->spontaneous()) return;
+  activationPending_ = true;
+  try {
+    emit OnShow(this);
+  } catch (...) {
+    // The window is still shown after its show handler failed.
+    TApplication::ReportCurrentException();
+  }
+  if (centredOnScreen_ && !placed_ && screen() != nullptr) {
+    placed_ = true;
+    move(CentredPosition(screen()->geometry(), frameGeometry().size()));
+  }
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (modalLoop_ != nullptr) {
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    modalLoop_->quit();
+  }
+  emit Closed();
+}
+
+void TForm::mousePressEvent(QMouseEvent* event) {
+  if (followPending_) {
+    followPending_ = false;
+    following_ = true;
+    grabOffset_ = event->globalPosition().toPoint() - pos();
+    event->accept();
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void TForm::mouseMoveEvent(QMouseEvent* event) {
+  if (following_) {
+    move(event->globalPosition().toPoint() - grabOffset_);
+    event->accept();
+    return;
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+void TForm::mouseReleaseEvent(QMouseEvent* event) {
+  followPending_ = false;
+  following_ = false;
+  QWidget::mouseReleaseEvent(event);
+}

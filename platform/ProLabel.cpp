@@ -1,0 +1,62 @@
+#include "ProLabel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "Windows1251.h"
+
+TProLabel::TProLabel(QWidget* parent) : TGraphicControl(parent) { FitToText(); }
+
+void TProLabel::SetCaption(std::string_view caption) {
+  caption_ = caption;
+  text_ = DecodeWindows1251(caption_);
+  FitToText();
+  update();
+}
+
+void TProLabel::SetCaptionText(const QString& caption) { SetCaption(EncodeWindows1251(caption)); }
+
+void TProLabel::SetFontHeight(int pixels) {
+  QFont font = this->font();
+  font.setPixelSize(pixels);
+  setFont(font);
+}
+
+void TProLabel::SetFontColor(const QColor& color) {
+  fontColor_ = color;
+  update();
+}
+
+void TProLabel::SetShadowSize(int pixels) {
+  shadowSize_ = pixels;
+  FitToText();
+  update();
+}
+
+void TProLabel::SetShadowColor(const QColor& color) {
+  shadowColor_ = color;
+  update();
+}
+
+void TProLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) FitToText();
+  TGraphicControl::changeEvent(event);
+}
+
+void TProLabel::FitToText() {
+  const QFontMetrics metrics(font());
+  resize(metrics.horizontalAdvance(text_) + shadowSize_, metrics.height() + shadowSize_);
+}
+
+void TProLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setFont(font());
+  const QFontMetrics metrics(font());
+  if (shadowSize_ > 0) {
+    painter.setPen(shadowColor_);
+    painter.drawText(shadowSize_, shadowSize_ + metrics.ascent(), text_);
+  }
+  painter.setPen(fontColor_);
+  painter.drawText(0, metrics.ascent(), text_);
+}

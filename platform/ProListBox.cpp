@@ -1,0 +1,6 @@
+#include "ProListBox.h"
+
+TProListBox::TProListBox(QWidget* parent) : TCustomListBox(parent) {
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}

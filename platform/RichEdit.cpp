@@ -1,0 +1,110 @@
+#include "RichEdit.h"
+
+#include <QScrollBar>
+
+#include "Windows1251.h"
+
+TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setFocusPolicy(Qt::StrongFocus);
+  setFrameShape(QFrame::NoFrame);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setUndoRedoEnabled(false);
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TRichEdit::UpdateScrollBarEnabled);
+}
+
+void TRichEdit::AddLine(std::string_view line) {
+  lines_.emplace_back(line);
+  LinesChanged();
+}
+
+void TRichEdit::SetLine(int index, std::string_view line) {
+  lines_.at(static_cast<std::size_t>(index)) = line;
+  LinesChanged();
+}
+
+void TRichEdit::Clear() {
+  lines_.clear();
+  LinesChanged();
+}
+
+QStringList TRichEdit::LinesText() const {
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(lines_.size()));
+  for (const std::string& line : lines_) lines.append(DecodeWindows1251(line));
+  return lines;
+}
+
+void TRichEdit::SetLinesText(const QStringList& lines) {
+  lines_.clear();
+  for (const QString& line : lines) lines_.push_back(EncodeWindows1251(line));
+  LinesChanged();
+}
+
+std::string TRichEdit::Text() const {
+  std::string text;
+  for (const std::string& line : lines_) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+void TRichEdit::SetScrollBars(TScrollStyle style) {
+  scrollBars_ = style;
+  setVerticalScrollBarPolicy(style == TScrollStyle::Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  UpdateScrollBarEnabled();
+}
+
+void TRichEdit::SetFontHeight(int pixels) {
+  QFont font = this->font();
+  if (font.pixelSize() == pixels) return;
+  font.setPixelSize(pixels);
+  setFont(font);
+}
+
+TTextAttributes TRichEdit::DefAttributes() const {
+  return {FontHeight(), palette().color(QPalette::Text)};
+}
+
+void TRichEdit::SetFontColor(const QColor& color) {
+  if (palette().color(QPalette::Text) == color) return;
+  QPalette colours = palette();
+  colours.setColor(QPalette::Text, color);
+  setPalette(colours);
+}
+
+void TRichEdit::Hide() {
+  refilling_ = true;
+  setUpdatesEnabled(false);
+}
+
+void TRichEdit::Show() {
+  if (!refilling_) return;
+  refilling_ = false;
+  if (stale_) ShowLines();
+  setUpdatesEnabled(true);
+}
+
+void TRichEdit::LinesChanged() {
+  if (refilling_) stale_ = true;
+  else ShowLines();
+}
+
+void TRichEdit::ShowLines() {
+  stale_ = false;
+  QString text;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (i > 0) text += QLatin1Char('\n');
+    text += DecodeWindows1251(lines_[i]);
+  }
+  setPlainText(text);
+}
+
+void TRichEdit::UpdateScrollBarEnabled() {
+  QScrollBar* bar = verticalScrollBar();
+  bar->setEnabled(bar->maximum() > bar->minimum());
+}

@@ -1,0 +1,7 @@
+#include "ShowMessage.h"
+
+#include "Application.h"
+
+void ShowMessage(std::string_view text) {
+  if (Application != nullptr) Application->ShowMessageBox(text, Application->Title(), TMessageIcon::None);
+}

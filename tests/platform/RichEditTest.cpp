@@ -1,0 +1,117 @@
+// The record view's lines and scroll bars: 8-bit lines shown decoded, the text with CR LF after every
+// line, a vertical scroll bar that stays visible and disabled when nothing scrolls, and a refill
+// between Hide and Show that lays the text out once and leaves the keyboard focus where it was.
+
+#include <memory>
+#include <string>
+
+#include <QScrollBar>
+#include <QTest>
+
+#include "ApplicationTestMain.h"
+#include "Edit.h"
+#include "Form.h"
+#include "RichEdit.h"
+
+class TRichEditTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void linesAreBytesShownDecoded();
+  void scrollBars_data();
+  void scrollBars();
+  void refillShowsOnceAndKeepsTheFocus();
+  void readOnly();
+
+ private:
+  void Fill(int lineCount);
+
+  std::unique_ptr<TForm> form_;
+  TRichEdit* view_ = nullptr;
+  TEdit* edit_ = nullptr;
+};
+
+void TRichEditTest::init() {
+  form_ = std::make_unique<TForm>();
+  form_->resize(520, 360);
+  view_ = new TRichEdit(form_.get());
+  view_->setGeometry(10, 10, 489, 329);
+  view_->setFont(QFont(QStringLiteral("Courier New")));
+  view_->SetFontHeight(11);
+  edit_ = new TEdit(form_.get());
+  edit_->setGeometry(10, 340, 100, 20);
+  form_->show();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void TRichEditTest::cleanup() { form_.reset(); }
+
+void TRichEditTest::Fill(int lineCount) {
+  view_->Clear();
+  for (int line = 0; line < lineCount; ++line) view_->AddLine("line " + std::to_string(line));
+}
+
+void TRichEditTest::linesAreBytesShownDecoded() {
+  view_->SetLinesText({QStringLiteral("first"), QString(), QString::fromUtf8("Ёж")});
+  view_->AddLine("\xC8\xE3\xF0\xE0");
+  view_->SetLine(0, " ");
+  QCOMPARE(view_->LineCount(), 4);
+  QCOMPARE(view_->Lines()[2], std::string("\xA8\xE6"));
+  QCOMPARE(view_->Text(), std::string(" \r\n\r\n\xA8\xE6\r\n\xC8\xE3\xF0\xE0\r\n"));
+  QCOMPARE(view_->toPlainText(), QString::fromUtf8(" \n\nЁж\nИгра"));
+  view_->Clear();
+  QCOMPARE(view_->LineCount(), 0);
+  QCOMPARE(view_->toPlainText(), QString());
+}
+
+void TRichEditTest::scrollBars_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<int>("lineCount");
+  QTest::addColumn<bool>("visible");
+  QTest::addColumn<bool>("enabled");
+  QTest::newRow("none, short") << int(TScrollStyle::None) << 5 << false << false;
+  QTest::newRow("none, long") << int(TScrollStyle::None) << 300 << false << false;
+  QTest::newRow("vertical, nothing to scroll") << int(TScrollStyle::Vertical) << 5 << true << false;
+  QTest::newRow("vertical, long") << int(TScrollStyle::Vertical) << 300 << true << true;
+}
+
+void TRichEditTest::scrollBars() {
+  QFETCH(int, style);
+  QFETCH(int, lineCount);
+  QFETCH(bool, visible);
+  QFETCH(bool, enabled);
+  Fill(lineCount);
+  view_->SetScrollBars(TScrollStyle(style));
+  QTRY_COMPARE(view_->verticalScrollBar()->isVisible(), visible);
+  if (visible) QTRY_COMPARE(view_->verticalScrollBar()->isEnabled(), enabled);
+  QVERIFY(!view_->horizontalScrollBar()->isVisible());
+}
+
+void TRichEditTest::refillShowsOnceAndKeepsTheFocus() {
+  Fill(3);
+  view_->setFocus();
+  view_->Hide();
+  Fill(200);
+  // Until Show the view goes on showing what it showed.
+  QCOMPARE(view_->toPlainText(), QStringLiteral("line 0\nline 1\nline 2"));
+  QVERIFY(view_->hasFocus());
+  view_->Show();
+  QVERIFY(view_->hasFocus());
+  QCOMPARE(view_->document()->blockCount(), 200);
+  QCOMPARE(view_->LineCount(), 200);
+}
+
+void TRichEditTest::readOnly() {
+  Fill(2);
+  view_->setFocus();
+  QTest::keyClicks(view_, "typed");
+  QCOMPARE(view_->LineCount(), 2);
+  QCOMPARE(view_->toPlainText(), QStringLiteral("line 0\nline 1"));
+}
+
+int main(int argc, char** argv) { return RunApplicationTest<TRichEditTest>(argc, argv); }
+
+#include "RichEditTest.moc"
