@@ -1,0 +1,86 @@
+// Renders the main window on a real X server (Xvfb), as a person would see it, keeps the picture in
+// the build tree for people to look at, and checks the pixels that show the frame is put together:
+// the edge lines, the status bar, the banner in its place.
+
+#include <QDir>
+#include <QImage>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ApplicationTestMain.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+class TScreenshotTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void edgeLines_data();
+  void edgeLines();
+  void statusBar();
+  void bannerInPlace();
+
+ private:
+  QImage shot_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<TAboutBox> aboutBox_;
+};
+
+void TScreenshotTest::initTestCase() {
+  form_ = std::make_unique<TForm1>();
+  aboutBox_ = std::make_unique<TAboutBox>();
+  Form1 = form_.get();
+  AboutBox = aboutBox_.get();
+  form_->show();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  // Let the first paint reach the screen.
+  QTest::qWait(200);
+  shot_ = form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(shot_.size(), QSize(782, 527));
+  const QString folder = QStringLiteral(VARNIK_SCREENSHOT_DIR);
+  QVERIFY(QDir().mkpath(folder));
+  QVERIFY(shot_.save(folder + "/main-window.png"));
+}
+
+void TScreenshotTest::cleanupTestCase() {
+  form_.reset();
+  aboutBox_.reset();
+}
+
+void TScreenshotTest::edgeLines_data() {
+  QTest::addColumn<int>("x");
+  QTest::addColumn<QColor>("colour");
+  QTest::newRow("left outer") << 0 << QColor(137, 136, 150);
+  QTest::newRow("left middle") << 1 << QColor(255, 255, 255);
+  QTest::newRow("left inner") << 2 << QColor(168, 167, 191);
+  QTest::newRow("right inner") << 779 << QColor(168, 167, 191);
+  QTest::newRow("right middle") << 780 << QColor(255, 255, 255);
+  QTest::newRow("right outer") << 781 << QColor(137, 136, 150);
+}
+
+void TScreenshotTest::edgeLines() {
+  QFETCH(int, x);
+  QFETCH(QColor, colour);
+  for (const int y : {32, 300, 509}) QCOMPARE(shot_.pixelColor(x, y), colour);
+}
+
+void TScreenshotTest::statusBar() {
+  QCOMPARE(shot_.pixelColor(400, 510), QColor(168, 167, 191));  // top border
+  QCOMPARE(shot_.pixelColor(700, 518), QColor(202, 201, 216));  // fill
+  QCOMPARE(shot_.pixelColor(75, 518), QColor(168, 167, 191));   // separator
+}
+
+void TScreenshotTest::bannerInPlace() {
+  const QImage banner = QImage(":/pictures/banner.jpg").convertToFormat(QImage::Format_RGB32);
+  QVERIFY(!banner.isNull());
+  for (const QPoint at : {QPoint(5, 5), QPoint(200, 100), QPoint(20, 60)})
+    QCOMPARE(shot_.pixelColor(QPoint(15, 33) + at), banner.pixelColor(at));
+}
+
+int main(int argc, char** argv) { return RunApplicationTest<TScreenshotTest>(argc, argv); }
+
+#include "ScreenshotTest.moc"

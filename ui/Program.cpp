@@ -1,0 +1,21 @@
+#include "Program.h"
+
+#include <string>
+
+#include "Application.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "WindowTexts.h"
+
+int RunProgram() {
+  try {
+    Application->Initialize();
+    Application->SetTitle(std::string(ApplicationTitle));
+    Application->CreateForm(Form1);
+    Application->CreateForm(AboutBox);
+    Application->Run();
+  } catch (...) {
+    TApplication::ReportCurrentException();
+  }
+  return 0;
+}

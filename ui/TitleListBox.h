@@ -1,0 +1,12 @@
+// The title list of the main window: a TProListBox that shows the built-in catalogue, row i being
+// title i, from the moment it is created.
+#pragma once
+
+#include "ProListBox.h"
+
+class TTitleListBox : public TProListBox {
+  Q_OBJECT
+
+ public:
+  explicit TTitleListBox(QWidget* parent = nullptr);
+};
