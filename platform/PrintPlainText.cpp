@@ -9,6 +9,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include "Windows1251.h"
+
 namespace {
 
 // Screen layouts are in pixels at this resolution.
@@ -22,7 +24,7 @@ QFont PrinterFont(const QFont& screenFont, const QPrinter& printer) {
 }
 
 [[noreturn]] void ThrowPrintError(const QPrinter& printer) {
-  throw std::runtime_error(QStringLiteral("Cannot print on %1").arg(printer.printerName()).toStdString());
+  throw std::runtime_error("Cannot print on " + EncodeWindows1251(printer.printerName()));
 }
 
 }  // namespace

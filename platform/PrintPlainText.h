@@ -10,6 +10,7 @@ class QFont;
 class QPrinter;
 
 // `screenFont` is scaled from 96 pixels per inch to the printer's resolution. The job is named
-// `documentTitle`. Throws std::runtime_error when the printing system fails.
+// `documentTitle`. Throws std::runtime_error, with a Windows-1251
+// message, when the printing system fails.
 void PrintPlainText(QPrinter& printer, const QString& documentTitle, const QString& text,
                     const QFont& screenFont);

@@ -31,7 +31,7 @@ QStringList NameFilters(const QString& filter) {
 // that Qt lacks: a folder that must exist and no read-only file.
 class SaveFileDialog : public QFileDialog {
 public:
-  SaveFileDialog(QWidget* parent, TSaveDialog::Options options) : QFileDialog(parent), options_(options) {
+  SaveFileDialog(QWidget* parent, TSaveDialog::TOpenOptions options) : QFileDialog(parent), options_(options) {
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     setOption(QFileDialog::DontUseNativeDialog);
@@ -92,7 +92,7 @@ private:
 
   void Warn(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
 
-  TSaveDialog::Options options_;
+  TSaveDialog::TOpenOptions options_;
   QString chosenFile_;
 };
 

@@ -9,42 +9,42 @@
 
 class TSaveDialog : public QWidget {
   Q_OBJECT
-  Q_PROPERTY(QString FileName READ FileName WRITE setFileName)
-  Q_PROPERTY(QString DefaultExt READ DefaultExt WRITE setDefaultExt)
-  Q_PROPERTY(QString Filter READ Filter WRITE setFilter)
-  Q_PROPERTY(int FilterIndex READ FilterIndex WRITE setFilterIndex)
-  Q_PROPERTY(Options Options READ GetOptions WRITE setOptions)
+  Q_PROPERTY(QString FileName READ FileName WRITE SetFileName)
+  Q_PROPERTY(QString DefaultExt READ DefaultExt WRITE SetDefaultExt)
+  Q_PROPERTY(QString Filter READ Filter WRITE SetFilter)
+  Q_PROPERTY(int FilterIndex READ FilterIndex WRITE SetFilterIndex)
+  Q_PROPERTY(TOpenOptions Options READ Options WRITE SetOptions)
 
 public:
-  enum Option {
+  enum TOpenOption {
     ofOverwritePrompt = 0x1,   // ask before returning the name of a file that exists
     ofPathMustExist = 0x2,     // refuse a name in a folder that does not exist
     ofNoReadOnlyReturn = 0x4,  // refuse a file that is read-only
   };
-  Q_DECLARE_FLAGS(Options, Option)
-  Q_FLAG(Options)
+  Q_DECLARE_FLAGS(TOpenOptions, TOpenOption)
+  Q_FLAG(TOpenOptions)
 
   // Not a visible control: it stays hidden inside its window.
   explicit TSaveDialog(QWidget* parent = nullptr);
 
   // The proposed name before Execute(); after a confirmed Execute() the chosen file's full path.
   QString FileName() const { return fileName_; }
-  void setFileName(const QString& fileName) { fileName_ = fileName; }
+  void SetFileName(const QString& fileName) { fileName_ = fileName; }
 
   // Added, after a dot, to a chosen name that has no extension.
   QString DefaultExt() const { return defaultExt_; }
-  void setDefaultExt(const QString& extension) { defaultExt_ = extension; }
+  void SetDefaultExt(const QString& extension) { defaultExt_ = extension; }
 
   // File types as "Description|pattern|Description|pattern...", patterns separated by ";".
   QString Filter() const { return filter_; }
-  void setFilter(const QString& filter) { filter_ = filter; }
+  void SetFilter(const QString& filter) { filter_ = filter; }
 
   // The 1-based file type selected when the dialog opens; a confirmed dialog stores the chosen one.
   int FilterIndex() const { return filterIndex_; }
-  void setFilterIndex(int index) { filterIndex_ = index; }
+  void SetFilterIndex(int index) { filterIndex_ = index; }
 
-  Options GetOptions() const { return options_; }
-  void setOptions(Options options) { options_ = options; }
+  TOpenOptions Options() const { return options_; }
+  void SetOptions(TOpenOptions options) { options_ = options; }
 
   // Shows the dialog modally; true when the user confirmed a file name.
   bool Execute();
@@ -54,7 +54,7 @@ private:
   QString defaultExt_;
   QString filter_;
   int filterIndex_ = 1;
-  Options options_;
+  TOpenOptions options_;
 };
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(TSaveDialog::Options)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSaveDialog::TOpenOptions)

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "Windows1251.h"
+
 namespace {
 
 constexpr char LineBreak[] = "\r\n";
@@ -17,7 +19,7 @@ void SaveLinesToFile(std::span<const std::string_view> lines, const QString& pat
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     const QString fullPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    throw std::runtime_error(QStringLiteral("Cannot create file %1").arg(fullPath).toStdString());
+    throw std::runtime_error("Cannot create file " + EncodeWindows1251(fullPath));
   }
   for (std::string_view line : lines) {
     const auto size = static_cast<qint64>(line.size());

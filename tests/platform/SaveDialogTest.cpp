@@ -21,9 +21,9 @@ const QString AllFiles = QStringLiteral("All Files (*)");
 
 // Set up as the main window's save dialog.
 void SetUpLikeTheMainWindow(TSaveDialog& dialog) {
-  dialog.setDefaultExt("txt");
-  dialog.setFilter("Text Files|*.txt|All Files|*.*");
-  dialog.setOptions(TSaveDialog::ofOverwritePrompt | TSaveDialog::ofPathMustExist | TSaveDialog::ofNoReadOnlyReturn);
+  dialog.SetDefaultExt("txt");
+  dialog.SetFilter("Text Files|*.txt|All Files|*.*");
+  dialog.SetOptions(TSaveDialog::ofOverwritePrompt | TSaveDialog::ofPathMustExist | TSaveDialog::ofNoReadOnlyReturn);
 }
 
 void Touch(const QString& path) {
@@ -61,7 +61,7 @@ private slots:
   void opensWithTheProposedNameAndTheFirstFileType() {
     TSaveDialog dialog;
     SetUpLikeTheMainWindow(dialog);
-    dialog.setFileName("1503 AD");
+    dialog.SetFileName("1503 AD");
     QString proposed, selectedType;
     QStringList types;
     ModalAnswer<QFileDialog> answer([&](QFileDialog& fileDialog) {
