@@ -15,30 +15,29 @@ TProUrlLabel::TProUrlLabel(QWidget* parent) : QWidget(parent) {
   FitToText();
 }
 
-void TProUrlLabel::setCaption(const QString& caption) {
+void TProUrlLabel::SetCaption(const QString& caption) {
   caption_ = caption;
   FitToText();
   update();
 }
 
-void TProUrlLabel::setFontHeight(int pixels) {
-  fontHeight_ = pixels;
+void TProUrlLabel::SetFontHeight(int pixels) {
   QFont pixelFont = font();
   pixelFont.setPixelSize(pixels);
   setFont(pixelFont);
 }
 
-void TProUrlLabel::setNotVisitedColor(const QColor& color) {
+void TProUrlLabel::SetNotVisitedColor(const QColor& color) {
   notVisitedColor_ = color;
   update();
 }
 
-void TProUrlLabel::setVisitedColor(const QColor& color) {
+void TProUrlLabel::SetVisitedColor(const QColor& color) {
   visitedColor_ = color;
   update();
 }
 
-void TProUrlLabel::setPressedColor(const QColor& color) {
+void TProUrlLabel::SetPressedColor(const QColor& color) {
   pressedColor_ = color;
   update();
 }
@@ -66,14 +65,7 @@ void TProUrlLabel::SetPointerOnLabel(bool onLabel) {
 }
 
 void TProUrlLabel::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) {
-    // A font assigned later (by the stored layout, say) keeps the pixel height set on the label.
-    if (fontHeight_ > 0 && font().pixelSize() != fontHeight_) {
-      setFontHeight(fontHeight_);
-      return;
-    }
-    FitToText();
-  }
+  if (event->type() == QEvent::FontChange) FitToText();
   QWidget::changeEvent(event);
 }
 

@@ -10,30 +10,30 @@
 
 class TProUrlLabel : public QWidget {
   Q_OBJECT
-  Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-  Q_PROPERTY(QString Url READ Url WRITE setUrl)
-  // Character height of the font in pixels, independent of the screen's resolution.
-  Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
-  Q_PROPERTY(QColor NotVisitedColor READ NotVisitedColor WRITE setNotVisitedColor)
-  Q_PROPERTY(QColor VisitedColor READ VisitedColor WRITE setVisitedColor)
-  Q_PROPERTY(QColor PressedColor READ PressedColor WRITE setPressedColor)
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+  Q_PROPERTY(QString Url READ Url WRITE SetUrl)
+  // Character height of the font in pixels.
+  Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+  Q_PROPERTY(QColor NotVisitedColor READ NotVisitedColor WRITE SetNotVisitedColor)
+  Q_PROPERTY(QColor VisitedColor READ VisitedColor WRITE SetVisitedColor)
+  Q_PROPERTY(QColor PressedColor READ PressedColor WRITE SetPressedColor)
 
  public:
   explicit TProUrlLabel(QWidget* parent = nullptr);
 
   QString Caption() const { return caption_; }
-  void setCaption(const QString& caption);
+  void SetCaption(const QString& caption);
   QString Url() const { return url_; }
-  void setUrl(const QString& url) { url_ = url; }
-  int FontHeight() const { return fontHeight_; }
-  void setFontHeight(int pixels);
+  void SetUrl(const QString& url) { url_ = url; }
+  int FontHeight() const { return font().pixelSize(); }
+  void SetFontHeight(int pixels);
 
   QColor NotVisitedColor() const { return notVisitedColor_; }
-  void setNotVisitedColor(const QColor& color);
+  void SetNotVisitedColor(const QColor& color);
   QColor VisitedColor() const { return visitedColor_; }
-  void setVisitedColor(const QColor& color);
+  void SetVisitedColor(const QColor& color);
   QColor PressedColor() const { return pressedColor_; }
-  void setPressedColor(const QColor& color);
+  void SetPressedColor(const QColor& color);
 
   bool Visited() const { return visited_; }
   // The colour the text is drawn in now.
@@ -56,7 +56,6 @@ class TProUrlLabel : public QWidget {
 
   QString caption_;
   QString url_;
-  int fontHeight_ = 0;
   QColor notVisitedColor_{0, 0, 255};
   QColor visitedColor_{0, 0, 128};
   QColor pressedColor_{255, 255, 255};

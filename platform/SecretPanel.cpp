@@ -1,20 +1,20 @@
 #include "SecretPanel.h"
 
 #include <algorithm>
+#include <utility>
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStringDecoder>
-#include <QStringEncoder>
+
+#include "Windows1251.h"
 
 namespace {
 
 constexpr int kTextInset = 4;  // the one-pixel inner border plus a 3-pixel margin
 constexpr int kLoweredStyleExtra = 1;
 
-bool IsBlank(const QByteArray& line) {
+bool IsBlank(const std::string& line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; });
 }
 
@@ -29,39 +29,36 @@ TSecretPanel::TSecretPanel(QWidget* parent) : QFrame(parent) {
   connect(&timer_, &QTimer::timeout, this, &TSecretPanel::Tick);
 }
 
-void TSecretPanel::setLines(const QList<QByteArray>& lines) {
-  lines_ = lines;
-  QStringDecoder decoder("windows-1251");
+void TSecretPanel::SetLines(std::vector<std::string> lines) {
+  lines_ = std::move(lines);
   text_.clear();
-  for (const QByteArray& line : lines_) text_.append(decoder.decode(line));
+  for (const std::string& line : lines_) text_.append(DecodeWindows1251(line));
   update();
 }
 
-void TSecretPanel::setLinesText(const QStringList& lines) {
-  QStringEncoder encoder("windows-1251");
-  QList<QByteArray> bytes;
-  for (const QString& line : lines) bytes.append(encoder.encode(line));
-  setLines(bytes);
+void TSecretPanel::SetLinesText(const QStringList& lines) {
+  std::vector<std::string> bytes;
+  for (const QString& line : lines) bytes.push_back(EncodeWindows1251(line));
+  SetLines(std::move(bytes));
 }
 
-void TSecretPanel::setColor(const QColor& color) {
+void TSecretPanel::SetColor(const QColor& color) {
   color_ = color;
   update();
 }
 
-void TSecretPanel::setFontHeight(int pixels) {
-  fontHeight_ = pixels;
+void TSecretPanel::SetFontHeight(int pixels) {
   QFont pixelFont = font();
   pixelFont.setPixelSize(pixels);
   setFont(pixelFont);
 }
 
-void TSecretPanel::setInterval(int milliseconds) {
+void TSecretPanel::SetInterval(int milliseconds) {
   interval_ = milliseconds;
   if (timer_.isActive()) timer_.start(interval_);
 }
 
-void TSecretPanel::setActive(bool active) {
+void TSecretPanel::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;
   if (active_) {
@@ -96,14 +93,6 @@ void TSecretPanel::Tick() {
   position_ = position_ < CycleLength() ? position_ + 1 : 0;
   update(TextArea());
   if (active_) timer_.start(interval_);
-}
-
-void TSecretPanel::changeEvent(QEvent* event) {
-  // A font assigned later (by the stored layout, say) keeps the pixel height set on the panel.
-  if (event->type() == QEvent::FontChange && fontHeight_ > 0 && font().pixelSize() != fontHeight_) {
-    setFontHeight(fontHeight_);
-  }
-  QFrame::changeEvent(event);
 }
 
 void TSecretPanel::paintEvent(QPaintEvent*) {

@@ -3,26 +3,28 @@
 // shown or not, so the scrolling goes on while its window is hidden.
 #pragma once
 
-#include <QByteArray>
+#include <string>
+#include <vector>
+
 #include <QColor>
 #include <QFrame>
-#include <QList>
 #include <QRect>
-#include <QString>
 #include <QStringList>
 #include <QTimer>
+
+#include "Object.h"
 
 class QPainter;
 
 class TSecretPanel : public QFrame {
   Q_OBJECT
   // The lines as readable text for the stored layout; kept as Windows-1251 bytes.
-  Q_PROPERTY(QStringList LinesText READ LinesText WRITE setLinesText)
-  Q_PROPERTY(QColor Color READ Color WRITE setColor)
-  // Character height of the font in pixels, independent of the screen's resolution.
-  Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
-  Q_PROPERTY(int Interval READ Interval WRITE setInterval)
-  Q_PROPERTY(bool Active READ Active WRITE setActive)
+  Q_PROPERTY(QStringList Lines READ LinesText WRITE SetLinesText)
+  Q_PROPERTY(QColor Color READ Color WRITE SetColor)
+  // Character height of the font in pixels.
+  Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+  Q_PROPERTY(int Interval READ Interval WRITE SetInterval)
+  Q_PROPERTY(bool Active READ Active WRITE SetActive)
 
  public:
   static constexpr int DefaultInterval = 80;
@@ -30,21 +32,21 @@ class TSecretPanel : public QFrame {
   explicit TSecretPanel(QWidget* parent = nullptr);
 
   // Lines in Windows-1251; a line is "empty" when it holds nothing but spaces.
-  const QList<QByteArray>& Lines() const { return lines_; }
-  void setLines(const QList<QByteArray>& lines);
+  const std::vector<std::string>& Lines() const { return lines_; }
+  void SetLines(std::vector<std::string> lines);
   QStringList LinesText() const { return text_; }
-  void setLinesText(const QStringList& lines);
+  void SetLinesText(const QStringList& lines);
 
   QColor Color() const { return color_; }
-  void setColor(const QColor& color);
-  int FontHeight() const { return fontHeight_; }
-  void setFontHeight(int pixels);
+  void SetColor(const QColor& color);
+  int FontHeight() const { return font().pixelSize(); }
+  void SetFontHeight(int pixels);
 
   int Interval() const { return interval_; }
-  void setInterval(int milliseconds);
+  void SetInterval(int milliseconds);
   // Becoming active starts the cycle again at position 0.
   bool Active() const { return active_; }
-  void setActive(bool active);
+  void SetActive(bool active);
 
   // Pixels by which the first shown line has risen from the bottom of the text area.
   int Position() const { return position_; }
@@ -60,10 +62,9 @@ class TSecretPanel : public QFrame {
 
  signals:
   // A click with the left button.
-  void OnClick(QObject* sender);
+  void OnClick(TObject* Sender);
 
  protected:
-  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -72,11 +73,10 @@ class TSecretPanel : public QFrame {
   int FirstShownLine() const;
   void DrawLines(QPainter& painter) const;
 
-  QList<QByteArray> lines_;
+  std::vector<std::string> lines_;
   QStringList text_;
   QColor color_;
   QTimer timer_;
-  int fontHeight_ = 0;
   int interval_ = DefaultInterval;
   int position_ = 0;
   bool active_ = false;

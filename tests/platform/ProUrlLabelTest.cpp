@@ -66,8 +66,8 @@ class ProUrlLabelTest : public QObject {
     window_->resize(300, 100);
     label_ = new TProUrlLabel(window_);
     label_->move(72, 40);
-    label_->setCaption(QStringLiteral("varnik.example.org"));
-    label_->setUrl(kUrl);
+    label_->SetCaption(QStringLiteral("varnik.example.org"));
+    label_->SetUrl(kUrl);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
   }
@@ -143,10 +143,10 @@ class ProUrlLabelTest : public QObject {
     QCOMPARE(label_->size(),
              QSize(metrics.horizontalAdvance(QStringLiteral("varnik.example.org")), metrics.height()));
     const int shortWidth = label_->width();
-    label_->setCaption(QStringLiteral("www.varnik.example.org"));
+    label_->SetCaption(QStringLiteral("www.varnik.example.org"));
     QVERIFY(label_->width() > shortWidth);
     const int smallHeight = label_->height();
-    label_->setFontHeight(24);
+    label_->SetFontHeight(24);
     QVERIFY(label_->height() > smallHeight);
     QCOMPARE(label_->pos(), QPoint(72, 40));
     QCOMPARE(label_->cursor().shape(), Qt::PointingHandCursor);

@@ -15,12 +15,12 @@ const QColor kBackground(228, 234, 239);
 std::unique_ptr<TSecretPanel> MakePanel(const QStringList& lines) {
   auto panel = std::make_unique<TSecretPanel>();
   panel->resize(270, 145);
-  panel->setColor(kBackground);
+  panel->SetColor(kBackground);
   QFont bold = panel->font();
   bold.setBold(true);
   panel->setFont(bold);
-  panel->setFontHeight(13);
-  panel->setLinesText(lines);
+  panel->SetFontHeight(13);
+  panel->SetLinesText(lines);
   return panel;
 }
 
@@ -126,7 +126,7 @@ class SecretPanelTest : public QObject {
 
   void keepsScrollingWhileHidden() {
     const auto panel = MakePanel({"a"});
-    panel->setActive(true);
+    panel->SetActive(true);
     QVERIFY(!panel->isVisible());
     QTRY_VERIFY(panel->Position() >= 3);
   }
@@ -134,14 +134,14 @@ class SecretPanelTest : public QObject {
   void becomingActiveStartsAtTheTop() {
     const auto panel = MakePanel({"a"});
     TickTo(*panel, 20);
-    panel->setActive(true);
+    panel->SetActive(true);
     QCOMPARE(panel->Position(), 0);
   }
 
   void linesAreWindows1251() {
     const auto panel = MakePanel({QStringLiteral("Var\u2019"), QStringLiteral("\u0416")});
-    QCOMPARE(panel->Lines(), (QList<QByteArray>{"Var\x92", "\xC6"}));
-    panel->setLines({"\x92nik"});
+    QCOMPARE(panel->Lines(), (std::vector<std::string>{"Var\x92", "\xC6"}));
+    panel->SetLines({"\x92nik"});
     QCOMPARE(panel->LinesText(), QStringList{QStringLiteral("\u2019nik")});
   }
 
