@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kTextInset = 4;  // the one-pixel inner border plus a 3-pixel margin
-constexpr int kLoweredStyleExtra = 1;
+constexpr int TextInset = 4;  // the one-pixel inner border plus a 3-pixel margin
+constexpr int LoweredStyleExtra = 1;
 
 bool IsBlank(const std::string& line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; });
@@ -77,11 +77,11 @@ int TSecretPanel::FirstShownLine() const {
 
 int TSecretPanel::LinePitch() const {
   const QFontMetrics metrics(font());
-  return metrics.height() + std::max(metrics.leading(), 0) + kLoweredStyleExtra;
+  return metrics.height() + std::max(metrics.leading(), 0) + LoweredStyleExtra;
 }
 
 QRect TSecretPanel::TextArea() const {
-  return contentsRect().adjusted(kTextInset, kTextInset, -kTextInset, -kTextInset);
+  return contentsRect().adjusted(TextInset, TextInset, -TextInset, -TextInset);
 }
 
 int TSecretPanel::CycleLength() const {

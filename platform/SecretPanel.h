@@ -1,6 +1,7 @@
 // A panel of credits that scroll upward without end: centred lines in a lowered (embossed) style, moved
 // one pixel per tick inside a sunken border. The panel ticks on its own timer from creation on, whether
-// shown or not, so the scrolling goes on while its window is hidden.
+// shown or not, so the scrolling goes on while its window is hidden. Every repaint draws the text at
+// the current position, so a panel that is uncovered or shown again shows its credits at once.
 #pragma once
 
 #include <string>

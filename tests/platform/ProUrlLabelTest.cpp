@@ -11,10 +11,10 @@
 
 namespace {
 
-const QColor kNotVisited(0, 0, 255);
-const QColor kVisited(0, 0, 128);
-const QColor kPressed(255, 255, 255);
-const QString kUrl = QStringLiteral("https://varnik.example.org/");
+const QColor NotVisited(0, 0, 255);
+const QColor Visited(0, 0, 128);
+const QColor Pressed(255, 255, 255);
+const QString SiteUrl = QStringLiteral("https://varnik.example.org/");
 
 // Places named relative to the label, resolved once its size is known.
 enum class Spot { Centre, BottomRightEdge, RightOutside, BelowOutside };
@@ -67,7 +67,7 @@ class ProUrlLabelTest : public QObject {
     label_ = new TProUrlLabel(window_);
     label_->move(72, 40);
     label_->SetCaption(QStringLiteral("varnik.example.org"));
-    label_->SetUrl(kUrl);
+    label_->SetUrl(SiteUrl);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
   }
@@ -82,21 +82,21 @@ class ProUrlLabelTest : public QObject {
     QTest::addColumn<int>("opens");
     const QList<Spot> none;
     QTest::newRow("click opens the link")
-        << Qt::LeftButton << none << kPressed << Spot::Centre << kVisited << 1;
+        << Qt::LeftButton << none << Pressed << Spot::Centre << Visited << 1;
     QTest::newRow("release on the bottom-right edge opens")
-        << Qt::LeftButton << none << kPressed << Spot::BottomRightEdge << kVisited << 1;
+        << Qt::LeftButton << none << Pressed << Spot::BottomRightEdge << Visited << 1;
     QTest::newRow("release outside opens nothing")
-        << Qt::LeftButton << none << kPressed << Spot::RightOutside << kNotVisited << 0;
+        << Qt::LeftButton << none << Pressed << Spot::RightOutside << NotVisited << 0;
     QTest::newRow("leaving while held")
-        << Qt::LeftButton << QList<Spot>{Spot::BelowOutside} << kNotVisited << Spot::BelowOutside
-        << kNotVisited << 0;
+        << Qt::LeftButton << QList<Spot>{Spot::BelowOutside} << NotVisited << Spot::BelowOutside
+        << NotVisited << 0;
     QTest::newRow("leaving and coming back while held")
-        << Qt::LeftButton << QList<Spot>{Spot::RightOutside, Spot::Centre} << kPressed << Spot::Centre
-        << kVisited << 1;
+        << Qt::LeftButton << QList<Spot>{Spot::RightOutside, Spot::Centre} << Pressed << Spot::Centre
+        << Visited << 1;
     QTest::newRow("right click does nothing")
-        << Qt::RightButton << none << kNotVisited << Spot::Centre << kNotVisited << 0;
+        << Qt::RightButton << none << NotVisited << Spot::Centre << NotVisited << 0;
     QTest::newRow("middle click does nothing")
-        << Qt::MiddleButton << none << kNotVisited << Spot::Centre << kNotVisited << 0;
+        << Qt::MiddleButton << none << NotVisited << Spot::Centre << NotVisited << 0;
   }
   void gestures() {
     QFETCH(Qt::MouseButton, button);
@@ -106,24 +106,24 @@ class ProUrlLabelTest : public QObject {
     QFETCH(QColor, colourAfter);
     QFETCH(int, opens);
 
-    QCOMPARE(label_->TextColor(), kNotVisited);
+    QCOMPARE(label_->TextColor(), NotVisited);
     QTest::mousePress(label_, button, {}, Resolve(Spot::Centre, *label_));
     for (Spot spot : movesWhileHeld) QTest::mouseMove(label_, Resolve(spot, *label_));
     QCOMPARE(label_->TextColor(), colourWhileHeld);
     QTest::mouseRelease(label_, button, {}, Resolve(releaseAt, *label_));
     QCOMPARE(label_->TextColor(), colourAfter);
     QCOMPARE(catcher_.opened.size(), opens);
-    if (opens > 0) QCOMPARE(catcher_.opened.first(), QUrl(kUrl));
+    if (opens > 0) QCOMPARE(catcher_.opened.first(), QUrl(SiteUrl));
   }
 
   void visitedStateStays() {
     ClickAt(Spot::Centre);
     QVERIFY(label_->Visited());
     ClickAt(Spot::RightOutside);
-    QCOMPARE(label_->TextColor(), kVisited);
+    QCOMPARE(label_->TextColor(), Visited);
     window_->hide();
     window_->show();
-    QCOMPARE(label_->TextColor(), kVisited);
+    QCOMPARE(label_->TextColor(), Visited);
     ClickAt(Spot::Centre);
     QCOMPARE(catcher_.opened.size(), 2);
     // The underline is drawn in the text colour.
@@ -131,7 +131,7 @@ class ProUrlLabelTest : public QObject {
     bool visitedDrawn = false;
     for (int x = 0; x < image.width() && !visitedDrawn; ++x) {
       for (int y = 0; y < image.height() && !visitedDrawn; ++y) {
-        visitedDrawn = QColor(image.pixel(x, y)) == kVisited;
+        visitedDrawn = QColor(image.pixel(x, y)) == Visited;
       }
     }
     QVERIFY(visitedDrawn);

@@ -10,12 +10,12 @@
 
 namespace {
 
-const QColor kBackground(228, 234, 239);
+const QColor Background(228, 234, 239);
 
 std::unique_ptr<TSecretPanel> MakePanel(const QStringList& lines) {
   auto panel = std::make_unique<TSecretPanel>();
   panel->resize(270, 145);
-  panel->SetColor(kBackground);
+  panel->SetColor(Background);
   QFont bold = panel->font();
   bold.setBold(true);
   panel->setFont(bold);
@@ -24,10 +24,10 @@ std::unique_ptr<TSecretPanel> MakePanel(const QStringList& lines) {
   return panel;
 }
 
-bool IsInk(QRgb pixel) { return qGray(pixel) < qGray(kBackground.rgb()) - 60; }
+bool IsInk(QRgb pixel) { return qGray(pixel) < qGray(Background.rgb()) - 60; }
 bool IsRaised(QRgb pixel) {
-  return qRed(pixel) > kBackground.red() + 10 && qGreen(pixel) > kBackground.green() + 10 &&
-         qBlue(pixel) > kBackground.blue() + 10;
+  return qRed(pixel) > Background.red() + 10 && qGreen(pixel) > Background.green() + 10 &&
+         qBlue(pixel) > Background.blue() + 10;
 }
 
 // Bounding box of the pixels of the text area that `keep` selects; empty when there are none.
@@ -58,8 +58,8 @@ class SecretPanelTest : public QObject {
     const auto panel = MakePanel({"HH"});
     QCOMPARE(panel->TextArea(), QRect(6, 6, 258, 133));
     const QImage image = panel->grab().toImage();
-    QCOMPARE(QColor(image.pixel(2, 2)), kBackground);  // the inner border pixel
-    QVERIFY(QColor(image.pixel(0, 0)) != kBackground);  // the sunken edge
+    QCOMPARE(QColor(image.pixel(2, 2)), Background);  // the inner border pixel
+    QVERIFY(QColor(image.pixel(0, 0)) != Background);  // the sunken edge
   }
 
   void cycleWrapsAfterLengthPlusOneTicks_data() {

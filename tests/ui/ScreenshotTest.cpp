@@ -1,6 +1,7 @@
 // Renders the main window on a real X server (Xvfb), as a person would see it, keeps the picture in
 // the build tree for people to look at, and checks the pixels that show the frame is put together:
-// the edge lines, the status bar, the banner in its place.
+// the edge lines, the status bar, the banner in its place. The About box, opened over it, is kept and
+// checked the same way.
 
 #include <QDir>
 #include <QImage>
@@ -9,6 +10,9 @@
 #include <QTest>
 
 #include "ApplicationTestMain.h"
+#include "ModalAnswer.h"
+#include "ProUrlLabel.h"
+#include "SecretPanel.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -22,6 +26,7 @@ class TScreenshotTest : public QObject {
   void edgeLines();
   void statusBar();
   void bannerInPlace();
+  void aboutBox();
 
  private:
   QImage shot_;
@@ -79,6 +84,46 @@ void TScreenshotTest::bannerInPlace() {
   QVERIFY(!banner.isNull());
   for (const QPoint at : {QPoint(5, 5), QPoint(200, 100), QPoint(20, 60)})
     QCOMPARE(shot_.pixelColor(QPoint(15, 33) + at), banner.pixelColor(at));
+}
+
+void TScreenshotTest::aboutBox() {
+  auto& panel = *aboutBox_->findChild<TSecretPanel*>("SecretPanel1");
+  auto& link = *aboutBox_->findChild<TProUrlLabel*>("ProUrlLabel1");
+  // The credits halfway up the panel, as they stand some seconds after start-up.
+  while (panel.Position() != panel.TextArea().height()) panel.Tick();
+  QImage shot;
+  ModalAnswer<TAboutBox> answer([&](TAboutBox& box) {
+    if (QTest::qWaitForWindowExposed(&box)) {
+      QTest::qWait(200);
+      shot = box.screen()->grabWindow(box.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    box.Close();
+  });
+  aboutBox_->ShowModal();
+  QVERIFY(answer.Answered());
+  QCOMPARE(shot.size(), QSize(452, 302));
+  QVERIFY(shot.save(QStringLiteral(VARNIK_SCREENSHOT_DIR) + "/about-box.png"));
+
+  const QImage picture = QImage(":/pictures/about-box.jpg").convertToFormat(QImage::Format_RGB32);
+  for (const QPoint at : {QPoint(5, 5), QPoint(400, 40), QPoint(300, 285)})
+    QCOMPARE(shot.pixelColor(at), picture.pixelColor(at));
+  // Inside the panel's sunken edge: its inner border and a corner of the text area, in its colour.
+  for (const QPoint at : {QPoint(92, 82), QPoint(95, 85), QPoint(357, 222)})
+    QCOMPARE(shot.pixelColor(at), QColor(228, 234, 239));
+  // Credits in the window-text colour are on the panel.
+  const QRect textArea = panel.TextArea().translated(panel.pos());
+  int inkPixels = 0;
+  for (int y = textArea.top(); y <= textArea.bottom(); ++y)
+    for (int x = textArea.left(); x <= textArea.right(); ++x)
+      if (qGray(shot.pixel(x, y)) < 64) ++inkPixels;
+  QVERIFY(inkPixels > 100);
+  // The link's underline is drawn in the not-visited colour.
+  const int underline = link.geometry().bottom() - 1;
+  int linkPixels = 0;
+  for (int y = underline - 2; y <= link.geometry().bottom(); ++y)
+    for (int x = link.x(); x <= link.geometry().right(); ++x)
+      if (shot.pixelColor(x, y) == QColor(0, 0, 255)) ++linkPixels;
+  QVERIFY(linkPixels > link.width() / 2);
 }
 
 int main(int argc, char** argv) { return RunApplicationTest<TScreenshotTest>(argc, argv); }
