@@ -91,7 +91,8 @@ int TSecretPanel::CycleLength() const {
 
 void TSecretPanel::Tick() {
   position_ = position_ < CycleLength() ? position_ + 1 : 0;
-  update(TextArea());
+  // Drawn now rather than later, so that the next interval is counted from the end of the redraw.
+  if (isVisible()) repaint(TextArea());
   if (active_) timer_.start(interval_);
 }
 
