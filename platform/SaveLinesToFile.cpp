@@ -28,7 +28,11 @@ void SaveLinesToFile(std::span<const std::string_view> lines, const QString& pat
       break;
     }
   }
-  // commit() fails after cancelWriting() or a failed flush; either way the target stays untouched.
+  // commit() misses a failure of the last flush of the write buffer (it would replace the target with
+  // a cut file and report success), so flush first.
+  if (!file.flush())
+    file.cancelWriting();
+  // After cancelWriting() commit() fails and leaves the target untouched.
   if (!file.commit())
     throw std::runtime_error(writeErrorText);
 }

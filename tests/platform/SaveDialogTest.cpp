@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +59,9 @@ class SaveDialogTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // The file dialog keeps its folders in the user's settings: keep the tests' folders out of them.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   void opensWithTheProposedNameAndTheFirstFileType() {
     TSaveDialog dialog;
     SetUpLikeTheMainWindow(dialog);

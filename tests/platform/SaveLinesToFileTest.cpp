@@ -109,15 +109,23 @@ private slots:
     QCOMPARE(QString::fromStdString(error), "Cannot create file " + QDir(dir.path()).absoluteFilePath("plain/out.txt"));
   }
 
+  // The write fails while lines are being written (far beyond the write buffer), or only when the
+  // buffer is flushed at the end.
+  void failedWriteKeepsTheOldFileAndLeavesNoPartialFile_data() {
+    QTest::addColumn<int>("lineCount");
+    QTest::newRow("while writing") << 2000;
+    QTest::newRow("at the last flush") << 3;
+  }
   void failedWriteKeepsTheOldFileAndLeavesNoPartialFile() {
+    QFETCH(int, lineCount);
     QTemporaryDir dir;
     const QString path = dir.filePath("list.txt");
     WriteAll(path, "old content\r\n");
     const std::string longLine(100, 'z');
-    const Lines lines(2000, longLine);  // about 200 KB, far beyond the limit
+    const Lines lines(static_cast<size_t>(lineCount), longLine);
     std::string error;
     {
-      FileSizeLimit limit(4096);
+      FileSizeLimit limit(64);
       error = SaveError(lines, path, "Stream write error");
     }
     QCOMPARE(QString::fromStdString(error), "Stream write error");
