@@ -1,8 +1,10 @@
 #include "Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
@@ -17,6 +19,10 @@ TForm::~TForm() = default;
 bool TForm::Borderless() const { return windowFlags().testFlag(Qt::FramelessWindowHint); }
 
 void TForm::SetBorderless(bool borderless) { setWindowFlag(Qt::FramelessWindowHint, borderless); }
+
+bool TForm::StaysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+void TForm::SetStaysOnTop(bool staysOnTop) { setWindowFlag(Qt::WindowStaysOnTopHint, staysOnTop); }
 
 QColor TForm::Color() const { return palette().color(QPalette::Window); }
 
@@ -36,6 +42,7 @@ void TForm::SetFontHeight(int pixels) {
 void TForm::Close() { close(); }
 
 TModalResult TForm::ShowModal() {
+  const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
   modalResult_ = mrNone;
   setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
@@ -45,6 +52,7 @@ TModalResult TForm::ShowModal() {
   if (isVisible() && modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
   modalLoop_ = nullptr;
   hide();
+  if (previouslyActive != nullptr && previouslyActive != this) previouslyActive->activateWindow();
   return modalResult_;
 }
 

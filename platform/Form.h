@@ -22,6 +22,8 @@ class TForm : public QWidget {
   Q_OBJECT
   // No frame, caption bar or system menu: the form draws its own title bar.
   Q_PROPERTY(bool Borderless READ Borderless WRITE SetBorderless)
+  // Kept above the program's other windows.
+  Q_PROPERTY(bool StaysOnTop READ StaysOnTop WRITE SetStaysOnTop)
   Q_PROPERTY(bool CentredOnScreen READ CentredOnScreen WRITE SetCentredOnScreen)
   Q_PROPERTY(QColor Color READ Color WRITE SetColor)
   // Character height of the form's font in pixels; controls that set no font of their own share it.
@@ -33,6 +35,8 @@ class TForm : public QWidget {
 
   bool Borderless() const;
   void SetBorderless(bool borderless);
+  bool StaysOnTop() const;
+  void SetStaysOnTop(bool staysOnTop);
   bool CentredOnScreen() const { return centredOnScreen_; }
   void SetCentredOnScreen(bool centred) { centredOnScreen_ = centred; }
   QColor Color() const;
@@ -43,6 +47,7 @@ class TForm : public QWidget {
   // Closes the form. A form shown modally ends its modal loop with mrCancel.
   void Close();
   // Shows the form, disables the program's other windows until it closes, and returns its result.
+  // The window that was active before becomes active again.
   TModalResult ShowModal();
   TModalResult ModalResult() const { return modalResult_; }
   // Setting a result other than mrNone on a modal form closes it with that result.

@@ -1,4 +1,5 @@
-// The title list box: a single-selection list without border or horizontal scrolling.
+// The title list box: a single-selection list without border or horizontal scrolling; a row wider
+// than the list is cut at its right edge.
 #pragma once
 
 #include "CustomListBox.h"
