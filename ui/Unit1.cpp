@@ -1,13 +1,24 @@
 #include "Unit1.h"
 
+#include <string>
+#include <vector>
+
 #include "Application.h"
 #include "ShowMessage.h"
+#include "TitleSearch.h"
 #include "Unit2.h"
 #include "Version.h"
 #include "WindowTexts.h"
 #include "ui_Unit1.h"
 
 TForm1* Form1 = nullptr;
+
+namespace {
+
+// A record of more lines than this gets a vertical scroll bar.
+constexpr std::size_t MaxRecordLinesWithoutScrollBar = 21;
+
+}  // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(parent), ui(std::make_unique<Ui::TForm1>()) { ui->setupUi(this); }
 
@@ -42,3 +53,93 @@ void TForm1::FlatSpeedButton2Click(TObject*) { Close(); }
 void TForm1::FlatSpeedButton3Click(TObject*) { AboutBox->ShowModal(); }
 
 void TForm1::BUFormButton2Click(TObject*) { Close(); }
+
+void TForm1::ShowRecord(int index) {
+  try {
+    // The whole record is read before the view is touched, so a failed read leaves it as it was.
+    const std::vector<std::string> record = CheatFile.ReadRecord(index);
+    const TTextAttributes format = ui->RichEdit1->DefAttributes();
+    ui->RichEdit1->SetFontSize(format.Size);
+    ui->RichEdit1->SetFontColor(format.Color);
+    ui->RichEdit1->Hide();
+    ui->RichEdit1->Clear();
+    ui->RichEdit1->AddLine(ui->ProListBox1->Item(index));
+    ui->RichEdit1->AddLine(" ");
+    for (const std::string& line : record) ui->RichEdit1->AddLine(line);
+    ui->RichEdit1->AddLine("");
+    ui->RichEdit1->SetScrollBars(record.size() > MaxRecordLinesWithoutScrollBar ? TScrollStyle::Vertical
+                                                                                 : TScrollStyle::None);
+    ui->RichEdit1->Show();
+  } catch (...) {
+    // A view left half refilled shows what it holds rather than staying frozen.
+    ui->RichEdit1->Show();
+    Application->ShowMessageBox("Cannot Read file2", "Read file error", TMessageIcon::Error);
+  }
+}
+
+void TForm1::ShowTitleStatus(int index) {
+  ui->ProLabel2->SetCaption(NumberText(index));
+  ui->ProLabel3->SetCaption(ui->ProListBox1->Item(index));
+}
+
+void TForm1::ShowHint(std::string_view hint) {
+  ui->Shape5->SetPenColor(ui->Shape4->BrushColor());
+  ui->ProLabel3->SetCaption("");
+  ui->ProLabel2->SetCaption(hint);
+}
+
+void TForm1::HideHint() {
+  ui->Shape5->SetPenColor(ui->Shape4->PenColor());
+  ShowTitleStatus(ui->ProListBox1->ItemIndex());
+}
+
+void TForm1::HideWelcomeMarker() {
+  if (ui->Edit1->isHidden()) return;
+  ui->Edit1->hide();
+  ui->Edit1->setEnabled(false);
+}
+
+void TForm1::ListBox1Click(TObject*) {
+  HideWelcomeMarker();
+  const int index = ui->ProListBox1->ItemIndex();
+  // The change handler runs inside this write and finds the box holding the selected title.
+  ui->FlatEdit1->SetText(ui->ProListBox1->Item(index));
+  ShowTitleStatus(index);
+  ShowRecord(index);
+}
+
+void TForm1::FlatEdit1Change(TObject*) {
+  HideWelcomeMarker();
+  const std::string text = ui->FlatEdit1->Text();
+  if (text == ui->ProListBox1->Item(ui->ProListBox1->ItemIndex())) SearchArmed = false;
+  if (SearchArmed) {
+    const int best = FindBestTitle(BuiltInCatalogue(), text);
+    ui->ProListBox1->SetItemIndex(best);
+    // The new selection is on screen before the record is read.
+    ui->ProListBox1->Repaint();
+    ShowTitleStatus(best);
+    ShowRecord(best);
+  }
+  SearchArmed = true;
+}
+
+void TForm1::FlatEdit1Enter(TObject*) {
+  if (ui->FlatEdit1->Text() == SearchPrompt) ui->FlatEdit1->SetText("");
+  ui->FlatEdit1->SelectAll();
+  if (ui->FlatEdit1->Text() == ui->ProListBox1->Item(ui->ProListBox1->ItemIndex())) {
+    SearchArmed = false;
+    ui->FlatEdit1->SetText("");
+  }
+}
+
+void TForm1::BSMorphButton1MouseEnter(TObject*) { ShowHint(PrintHint); }
+
+void TForm1::BSMorphButton1MouseLeave(TObject*) { HideHint(); }
+
+void TForm1::BSMorphButton2MouseEnter(TObject*) { ShowHint(SaveHint); }
+
+void TForm1::BSMorphButton2MouseLeave(TObject*) { HideHint(); }
+
+void TForm1::BSMorphButton3MouseEnter(TObject*) { ShowHint(ExitHint); }
+
+void TForm1::BSMorphButton3MouseLeave(TObject*) { HideHint(); }

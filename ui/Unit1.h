@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "BuiltInBase.h"
 #include "CheatFile.h"
@@ -29,9 +30,31 @@ class TForm1 : public TForm {
   void FlatSpeedButton3Click(TObject* Sender);
   void BUFormButton2Click(TObject* Sender);
 
+  void ListBox1Click(TObject* Sender);
+  void FlatEdit1Change(TObject* Sender);
+  void FlatEdit1Enter(TObject* Sender);
+  void BSMorphButton1MouseEnter(TObject* Sender);
+  void BSMorphButton1MouseLeave(TObject* Sender);
+  void BSMorphButton2MouseEnter(TObject* Sender);
+  void BSMorphButton2MouseLeave(TObject* Sender);
+  void BSMorphButton3MouseEnter(TObject* Sender);
+  void BSMorphButton3MouseLeave(TObject* Sender);
+
  private:
+  // Replaces the record view's content with record `index`; reports its own failures.
+  void ShowRecord(int index);
+  // The status line for title `index`: its number and its title.
+  void ShowTitleStatus(int index);
+  // A command button's hint in the status line, the separator hidden; and back to the selected title.
+  void ShowHint(std::string_view hint);
+  void HideHint();
+  // Hides and disables the welcome marker, once and for good.
+  void HideWelcomeMarker();
+
   std::unique_ptr<Ui::TForm1> ui;
   TCheatFile CheatFile{BuiltInCatalogue(), BuiltInScrambleKey()};
+  // False only while the enter handler empties the search box, so that the emptying runs no search.
+  bool SearchArmed = true;
 };
 
 // The program's main window, once created.

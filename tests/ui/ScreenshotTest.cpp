@@ -26,6 +26,7 @@ class TScreenshotTest : public QObject {
   void edgeLines();
   void statusBar();
   void bannerInPlace();
+  void recordWithScrollBar();
   void aboutBox();
 
  private:
@@ -124,6 +125,20 @@ void TScreenshotTest::aboutBox() {
     for (int x = link.x(); x <= link.geometry().right(); ++x)
       if (shot.pixelColor(x, y) == QColor(0, 0, 255)) ++linkPixels;
   QVERIFY(linkPixels > link.width() / 2);
+}
+
+// A long record, shown as a person would choose it, for people to look at: the view with its scroll
+// bar, the status line naming the game, the box holding what was typed.
+void TScreenshotTest::recordWithScrollBar() {
+  auto* box = form_->findChild<QWidget*>("FlatEdit1");
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClicks(box, "lode r");
+  QTest::qWait(200);
+  const QImage shot =
+      form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  QVERIFY(shot.save(QStringLiteral(VARNIK_SCREENSHOT_DIR) + "/main-window-record.png"));
+  // The separator shows between the two status texts.
+  QCOMPARE(shot.pixelColor(75, 518), QColor(168, 167, 191));
 }
 
 int main(int argc, char** argv) { return RunApplicationTest<TScreenshotTest>(argc, argv); }

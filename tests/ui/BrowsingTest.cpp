@@ -1,0 +1,415 @@
+// Browsing on the shipped base with real key presses, clicks and pointer moves: the state-and-action
+// table of the search box and the title list, the search's cases, the status line and its hints,
+// the welcome marker, the record view's lines and scroll bars, and a record that cannot be read.
+
+#include <algorithm>
+#include <string>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ApplicationTestMain.h"
+#include "BSMorphButton.h"
+#include "BuiltInBase.h"
+#include "Edit.h"
+#include "FlatEdit.h"
+#include "MainWindowFixture.h"
+#include "ModalAnswer.h"
+#include "ProLabel.h"
+#include "ProListBox.h"
+#include "RichEdit.h"
+#include "Shape.h"
+#include "Windows1251.h"
+
+namespace {
+
+// Rows of the shipped base that the cases need (docs/base-format.md lists the records).
+constexpr int HedzIndex = 1691;
+constexpr int PacManIndex = 2722;      // 21 lines
+constexpr int MsPacManIndex = 2499;    // 22 lines
+constexpr int LodeRunnerIndex = 2214;  // 299 lines
+constexpr int SpaceRangersIndex = 3374;  // Russian text
+
+std::string Title(int index) { return std::string(BuiltInCatalogue().Title(index)); }
+
+// The main window with its controls at hand, and the readings a person makes of it.
+class TBrowser : public TMainWindowFixture {
+ public:
+  // The pointer starts over the banner, away from every button, as if the person had just moved it
+  // into the window.
+  TBrowser() { PointAtBanner(); }
+
+  TProListBox& List() { return Get<TProListBox>("ProListBox1"); }
+  TFlatEdit& Box() { return Get<TFlatEdit>("FlatEdit1"); }
+  TRichEdit& View() { return Get<TRichEdit>("RichEdit1"); }
+  TEdit& Marker() { return Get<TEdit>("Edit1"); }
+  TProLabel& StatusLeft() { return Get<TProLabel>("ProLabel2"); }
+  TProLabel& StatusRight() { return Get<TProLabel>("ProLabel3"); }
+  TShape& Separator() { return Get<TShape>("Shape5"); }
+  TShape& StatusBar() { return Get<TShape>("Shape4"); }
+
+  void EnterBoxByTab() {
+    QWidget* from = QApplication::focusWidget();
+    while (QApplication::focusWidget() != &Box()) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (QApplication::focusWidget() == from) break;
+    }
+  }
+  void EnterBoxByClick() { QTest::mouseClick(&Box(), Qt::LeftButton, {}, QPoint(150, 11)); }
+  // Moves the focus from the box to the list without selecting anything.
+  void LeaveBoxByTab() { QTest::keyClick(&Box(), Qt::Key_Tab); }
+  void ClickRow(int row) {
+    const QModelIndex index = List().model()->index(row, 0);
+    List().scrollTo(index);
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().visualRect(index).center());
+  }
+  void PointAt(const char* control) { MovePointer(Get<QWidget>(control).geometry().center()); }
+  void PointAtBanner() { MovePointer(QPoint(100, 100)); }
+  // Two steps, as a hand moves: the system drops a move to where the pointer already is.
+  void MovePointer(QPoint to) {
+    QTest::mouseMove(Form().windowHandle(), to + QPoint(1, 1));
+    QTest::mouseMove(Form().windowHandle(), to);
+  }
+
+  // Marks the view so that a later check tells whether anything refilled it since.
+  void MarkView() { View().SetLine(0, "(not refilled)"); }
+  bool ViewRefilled() { return View().Lines().front() != "(not refilled)"; }
+  bool ShowsRecordOf(int index) { return View().LineCount() >= 3 && View().Lines()[0] == Title(index) && View().Lines()[1] == " "; }
+  bool ShowsWelcomePage() { return View().LineCount() == 24 && View().Lines()[3].find("Welcome to Varnik") != std::string::npos; }
+  bool StatusNames(int index) {
+    return StatusLeft().Caption() == "#" + std::to_string(index + 1) && StatusRight().Caption() == Title(index);
+  }
+};
+
+}  // namespace
+
+class TBrowsingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void enteringTheBox_data();
+  void enteringTheBox();
+  void typing_data();
+  void typing();
+  void pastingAndDeleting();
+  void boxTextEqualToTheSelectedTitleRunsNoSearch();
+  void searchLandingOnTheSelectedRowReadsAgain();
+  void selectingInTheList_data();
+  void selectingInTheList();
+  void hovering_data();
+  void hovering();
+  void typingWhilePointingAtAButton();
+  void recordLinesAndScrollBars_data();
+  void recordLinesAndScrollBars();
+  void longRecordThenShortOne();
+  void cyrillicRecordIsShownDecoded();
+  void unreadableRecord_data();
+  void unreadableRecord();
+};
+
+// The rows of the state-and-action table that enter the search box.
+void TBrowsingTest::enteringTheBox_data() {
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<bool>("byTab");
+  QTest::addColumn<QString>("boxAfter");
+  QTest::addColumn<int>("rowAfter");
+  QTest::addColumn<bool>("refilled");
+  QTest::addColumn<QString>("selectedText");
+  QTest::newRow("at start, by Tab: prompt emptied, record 0") << "start" << true << "" << 0 << true << "";
+  QTest::newRow("at start, by click") << "start" << false << "" << 0 << true << "";
+  QTest::newRow("after a list selection: emptied without a search") << "list" << false << "" << 3 << false << "";
+  QTest::newRow("after a list selection, by Tab") << "list" << true << "" << 3 << false << "";
+  QTest::newRow("with typed text: kept and selected whole") << "typed" << true << "zorr" << 4360 << false << "zorr";
+  QTest::newRow("with the prompt typed back: searched as empty") << "prompt" << true << "" << 0 << true << "";
+}
+
+void TBrowsingTest::enteringTheBox() {
+  QFETCH(QString, before);
+  QFETCH(bool, byTab);
+  QFETCH(QString, boxAfter);
+  QFETCH(int, rowAfter);
+  QFETCH(bool, refilled);
+  QFETCH(QString, selectedText);
+  TBrowser browser;
+  if (before == "list") {
+    browser.ClickRow(3);
+  } else if (before == "typed") {
+    browser.EnterBoxByTab();
+    QTest::keyClicks(&browser.Box(), "zorr");
+    browser.LeaveBoxByTab();
+  } else if (before == "prompt") {
+    browser.EnterBoxByTab();
+    QTest::keyClicks(&browser.Box(), "Input game name here");
+    browser.LeaveBoxByTab();
+  }
+  const std::string statusBefore = browser.StatusLeft().Caption();
+  if (before != "start") browser.MarkView();
+
+  if (byTab) browser.EnterBoxByTab();
+  else browser.EnterBoxByClick();
+
+  QVERIFY(browser.Box().hasFocus());
+  QCOMPARE(browser.Box().text(), boxAfter);
+  QCOMPARE(browser.List().ItemIndex(), rowAfter);
+  QVERIFY(browser.Marker().isHidden());
+  QVERIFY(!browser.Marker().isEnabled());
+  if (before == "start") QVERIFY(browser.ShowsRecordOf(0));
+  else QCOMPARE(browser.ViewRefilled(), refilled);
+  if (refilled || before == "start") QVERIFY(browser.StatusNames(rowAfter));
+  else QCOMPARE(browser.StatusLeft().Caption(), statusBefore);
+  if (byTab) QCOMPARE(browser.Box().selectedText(), selectedText);
+}
+
+void TBrowsingTest::typing_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("row");
+  QTest::newRow("h selects H.E.D.Z.") << "h" << HedzIndex;
+  QTest::newRow("upper-case H too") << "H" << HedzIndex;
+  QTest::newRow("the whole title") << "H.E.D.Z." << HedzIndex;
+  QTest::newRow("zorro, any case") << "zORRo" << 4360;
+  QTest::newRow("a title and more words") << "Zorro and friends" << 4360;
+  QTest::newRow("no title begins with a tilde") << "~x" << 0;
+}
+
+void TBrowsingTest::typing() {
+  QFETCH(QString, typed);
+  QFETCH(int, row);
+  TBrowser browser;
+  browser.EnterBoxByClick();
+  QTest::keyClicks(&browser.Box(), typed);
+  QCOMPARE(browser.Box().text(), typed);
+  QCOMPARE(browser.List().ItemIndex(), row);
+  QVERIFY(browser.StatusNames(row));
+  QVERIFY(browser.ShowsRecordOf(row));
+  QVERIFY(browser.Marker().isHidden());
+}
+
+void TBrowsingTest::pastingAndDeleting() {
+  TBrowser browser;
+  browser.EnterBoxByClick();
+  QApplication::clipboard()->setText("zorro");
+  QTest::keyClick(&browser.Box(), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(browser.List().ItemIndex(), 4360);
+  QVERIFY(browser.ShowsRecordOf(4360));
+
+  QTest::keyClick(&browser.Box(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(&browser.Box(), "hq");
+  QTest::keyClick(&browser.Box(), Qt::Key_Backspace);
+  QCOMPARE(browser.Box().text(), QStringLiteral("h"));
+  QCOMPARE(browser.List().ItemIndex(), HedzIndex);
+
+  // Emptying the box searches for the empty text: row 0.
+  QTest::keyClick(&browser.Box(), Qt::Key_Backspace);
+  QCOMPARE(browser.List().ItemIndex(), 0);
+  QVERIFY(browser.StatusNames(0));
+  QVERIFY(browser.ShowsRecordOf(0));
+}
+
+void TBrowsingTest::boxTextEqualToTheSelectedTitleRunsNoSearch() {
+  TBrowser browser;
+  browser.EnterBoxByClick();
+  QTest::keyClicks(&browser.Box(), "H.E.D.Z");
+  QCOMPARE(browser.List().ItemIndex(), HedzIndex);
+  browser.MarkView();
+  QTest::keyClick(&browser.Box(), Qt::Key_Period);
+  QCOMPARE(browser.List().ItemIndex(), HedzIndex);
+  QVERIFY(!browser.ViewRefilled());
+}
+
+void TBrowsingTest::searchLandingOnTheSelectedRowReadsAgain() {
+  TBrowser browser;
+  browser.EnterBoxByClick();
+  QTest::keyClick(&browser.Box(), Qt::Key_H);
+  browser.MarkView();
+  browser.StatusLeft().SetCaption("");
+  QTest::keyClick(&browser.Box(), Qt::Key_Period);
+  QCOMPARE(browser.List().ItemIndex(), HedzIndex);
+  QVERIFY(browser.ViewRefilled());
+  QVERIFY(browser.ShowsRecordOf(HedzIndex));
+  QVERIFY(browser.StatusNames(HedzIndex));
+}
+
+void TBrowsingTest::selectingInTheList_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<int>("row");
+  QTest::newRow("click on another row") << "click 3" << 3;
+  QTest::newRow("click on the selected row shows it") << "click 0" << 0;
+  QTest::newRow("Down arrow") << "Down" << 1;
+  QTest::newRow("End") << "End" << 4360;
+  QTest::newRow("Page Down") << "PageDown" << -1;
+  QTest::newRow("click replaces typed text") << "typed, click 3" << 3;
+}
+
+void TBrowsingTest::selectingInTheList() {
+  QFETCH(QString, how);
+  QFETCH(int, row);
+  TBrowser browser;
+  if (how.startsWith("typed")) {
+    browser.EnterBoxByClick();
+    QTest::keyClicks(&browser.Box(), "zo");
+  }
+  if (how.contains("click")) {
+    browser.ClickRow(how.back().digitValue());
+  } else {
+    browser.List().setFocus();
+    const Qt::Key key = how == "Down" ? Qt::Key_Down : how == "End" ? Qt::Key_End : Qt::Key_PageDown;
+    QTest::keyClick(&browser.List(), key);
+  }
+  if (row < 0) row = browser.List().ItemIndex();
+  QVERIFY(row > 0 || how == "click 0");
+  QCOMPARE(browser.List().ItemIndex(), row);
+  QCOMPARE(browser.Box().Text(), Title(row));
+  QVERIFY(browser.StatusNames(row));
+  QVERIFY(browser.ShowsRecordOf(row));
+  QVERIFY(browser.Marker().isHidden());
+}
+
+void TBrowsingTest::hovering_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("hint");
+  QTest::addColumn<bool>("welcomePage");
+  QTest::newRow("Print, on a record") << "BSMorphButton1" << "Print current cheat" << false;
+  QTest::newRow("Save, on a record") << "BSMorphButton2" << "Save current cheat to the text file" << false;
+  QTest::newRow("Exit, on a record") << "BSMorphButton3" << "Close Varnik" << false;
+  QTest::newRow("Print, on the welcome page") << "BSMorphButton1" << "Print current cheat" << true;
+}
+
+void TBrowsingTest::hovering() {
+  QFETCH(QString, button);
+  QFETCH(QString, hint);
+  QFETCH(bool, welcomePage);
+  TBrowser browser;
+  const int row = welcomePage ? 0 : 7;
+  if (!welcomePage) browser.ClickRow(row);
+  browser.PointAtBanner();
+
+  browser.PointAt(button.toLatin1());
+  QCOMPARE(browser.StatusLeft().Caption(), hint.toStdString());
+  QCOMPARE(browser.StatusRight().Caption(), std::string());
+  QCOMPARE(browser.Separator().PenColor(), browser.StatusBar().BrushColor());
+
+  browser.PointAtBanner();
+  QVERIFY(browser.StatusNames(row));
+  QCOMPARE(browser.Separator().PenColor(), QColor(168, 167, 191));
+  // On the welcome page the status line names title 0 although no record is shown.
+  QCOMPARE(browser.ShowsWelcomePage(), welcomePage);
+  QCOMPARE(browser.Marker().isHidden(), !welcomePage);
+}
+
+void TBrowsingTest::typingWhilePointingAtAButton() {
+  TBrowser browser;
+  browser.EnterBoxByClick();
+  browser.PointAt("BSMorphButton2");
+  QTest::keyClick(&browser.Box(), Qt::Key_H);
+  QVERIFY(browser.StatusNames(HedzIndex));
+  QCOMPARE(browser.Separator().PenColor(), browser.StatusBar().BrushColor());
+  browser.PointAtBanner();
+  QCOMPARE(browser.Separator().PenColor(), browser.StatusBar().PenColor());
+}
+
+void TBrowsingTest::recordLinesAndScrollBars_data() {
+  QTest::addColumn<int>("index");
+  QTest::addColumn<int>("recordLines");
+  QTest::addColumn<bool>("scrollBar");
+  QTest::newRow("21 lines: none") << PacManIndex << 21 << false;
+  QTest::newRow("22 lines: vertical") << MsPacManIndex << 22 << true;
+  QTest::newRow("299 lines: vertical") << LodeRunnerIndex << 299 << true;
+}
+
+void TBrowsingTest::recordLinesAndScrollBars() {
+  QFETCH(int, index);
+  QFETCH(int, recordLines);
+  QFETCH(bool, scrollBar);
+  TBrowser browser;
+  browser.ClickRow(index);
+  const TRichEdit& view = browser.View();
+  QCOMPARE(view.LineCount(), recordLines + 3);
+  QCOMPARE(view.Lines().back(), std::string());
+  QCOMPARE(view.ScrollBars(), scrollBar ? TScrollStyle::Vertical : TScrollStyle::None);
+  QTRY_COMPARE(view.verticalScrollBar()->isVisible(), scrollBar);
+  if (recordLines == 299) QTRY_VERIFY(view.verticalScrollBar()->isEnabled());
+}
+
+void TBrowsingTest::longRecordThenShortOne() {
+  TBrowser browser;
+  browser.ClickRow(LodeRunnerIndex);
+  browser.ClickRow(MsPacManIndex);
+  QCOMPARE(browser.View().ScrollBars(), TScrollStyle::Vertical);
+  QTRY_VERIFY(browser.View().verticalScrollBar()->isVisible());
+  browser.ClickRow(PacManIndex);
+  QCOMPARE(browser.View().ScrollBars(), TScrollStyle::None);
+  QTRY_VERIFY(!browser.View().verticalScrollBar()->isVisible());
+  QCOMPARE(browser.View().LineCount(), 24);
+}
+
+void TBrowsingTest::cyrillicRecordIsShownDecoded() {
+  TBrowser browser;
+  browser.ClickRow(SpaceRangersIndex);
+  const std::vector<std::string>& lines = browser.View().Lines();
+  const auto russian = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xC0; });
+  });
+  QVERIFY(russian != lines.end());
+  const QString shown = DecodeWindows1251(*russian);
+  QVERIFY(browser.View().toPlainText().contains(shown));
+  QVERIFY(shown.contains(QRegularExpression(QStringLiteral("[\u0430-\u044F]{3}"))));
+}
+
+void TBrowsingTest::unreadableRecord_data() {
+  QTest::addColumn<bool>("fromWelcomePage");
+  QTest::newRow("over the welcome page") << true;
+  QTest::newRow("over a record") << false;
+}
+
+void TBrowsingTest::unreadableRecord() {
+  QFETCH(bool, fromWelcomePage);
+  // A copy of cheats.dat that ends inside the last record.
+  QTemporaryDir folder;
+  QFile::copy("cheats.dat", folder.filePath("cheats.dat"));
+  QFile damaged(folder.filePath("cheats.dat"));
+  QVERIFY(damaged.resize(BuiltInCatalogue().RecordOffset(LastTitleIndex) + 3));
+  const QString workingFolder = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(folder.path()));
+  TBrowser browser;
+  QDir::setCurrent(workingFolder);
+
+  if (!fromWelcomePage) browser.ClickRow(5);
+  const std::vector<std::string> before = browser.View().Lines();
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  int selectedWhileShown = -1;
+  ModalAnswer<QMessageBox> answer([&](QMessageBox& box) {
+    caption = box.windowTitle();
+    text = box.text();
+    icon = box.icon();
+    buttons = static_cast<int>(box.buttons().size());
+    selectedWhileShown = browser.List().ItemIndex();
+    box.button(QMessageBox::Ok)->click();
+  });
+  browser.ClickRow(LastTitleIndex);
+  QVERIFY(answer.Answered());
+  QCOMPARE(caption, QStringLiteral("Read file error"));
+  QCOMPARE(text, QStringLiteral("Cannot Read file2"));
+  QCOMPARE(icon, QMessageBox::Critical);
+  QCOMPARE(buttons, 1);
+  QCOMPARE(selectedWhileShown, LastTitleIndex);
+  // The view is exactly as it was; the status line and the box keep what the click set.
+  QCOMPARE(browser.View().Lines(), before);
+  QVERIFY(browser.View().isVisible());
+  QVERIFY(browser.StatusNames(LastTitleIndex));
+  QCOMPARE(browser.Box().Text(), Title(LastTitleIndex));
+}
+
+int main(int argc, char** argv) { return RunApplicationTest<TBrowsingTest>(argc, argv); }
+
+#include "BrowsingTest.moc"
