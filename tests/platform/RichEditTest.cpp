@@ -23,6 +23,7 @@ class TRichEditTest : public QObject {
   void scrollBars_data();
   void scrollBars();
   void refillShowsOnceAndKeepsTheFocus();
+  void refillRepaintsOnce();
   void readOnly();
 
  private:
@@ -102,6 +103,35 @@ void TRichEditTest::refillShowsOnceAndKeepsTheFocus() {
   QVERIFY(view_->hasFocus());
   QCOMPARE(view_->document()->blockCount(), 200);
   QCOMPARE(view_->LineCount(), 200);
+}
+
+namespace {
+
+class TPaintCounter : public QObject {
+ public:
+  explicit TPaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+void TRichEditTest::refillRepaintsOnce() {
+  Fill(30);
+  view_->SetScrollBars(TScrollStyle::Vertical);
+  QTest::qWait(50);
+  TPaintCounter paints(*view_->viewport());
+  view_->Hide();
+  Fill(300);
+  view_->SetScrollBars(TScrollStyle::Vertical);
+  view_->Show();
+  QTest::qWait(50);
+  QCOMPARE(paints.count, 1);
 }
 
 void TRichEditTest::readOnly() {

@@ -46,10 +46,11 @@ void TScreenshotTest::initTestCase() {
   // Let the first paint reach the screen.
   QTest::qWait(200);
   shot_ = form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-  QCOMPARE(shot_.size(), QSize(782, 527));
+  // Saved first, so that a person can look at whatever went wrong.
   const QString folder = QStringLiteral(VARNIK_SCREENSHOT_DIR);
   QVERIFY(QDir().mkpath(folder));
   QVERIFY(shot_.save(folder + "/main-window.png"));
+  QCOMPARE(shot_.size(), QSize(782, 527));
 }
 
 void TScreenshotTest::cleanupTestCase() {
