@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "ExportCommands.h"
 #include "ShowMessage.h"
 #include "TitleSearch.h"
 #include "Unit2.h"
@@ -143,3 +144,13 @@ void TForm1::BSMorphButton2MouseLeave(TObject*) { HideHint(); }
 void TForm1::BSMorphButton3MouseEnter(TObject*) { ShowHint(ExitHint); }
 
 void TForm1::BSMorphButton3MouseLeave(TObject*) { HideHint(); }
+
+void TForm1::BSMorphButton2Click(TObject*) {
+  SaveRecordToFile(*ui->RichEdit1, *ui->ProListBox1, *ui->Edit1, *ui->SaveDialog1);
+}
+
+void TForm1::MenuItem1Click(TObject*) { SaveTitleListToFile(*ui->ProListBox1, *ui->SaveDialog1); }
+
+void TForm1::Copy1Click(TObject*) { CopySelectionToClipboard(*ui->RichEdit1); }
+
+void TForm1::BSMorphButton1Click(TObject*) { PrintRecordView(*ui->RichEdit1, *ui->PrintDialog1); }

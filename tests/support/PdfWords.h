@@ -3,6 +3,10 @@
 // Reads a PDF back the way a person reads the printout: the words with their page and place, from
 // poppler's pdftotext (package poppler-utils).
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,7 +21,7 @@ struct PdfWord {
 
 struct PdfText {
   QList<QSizeF> pages;  // page sizes in points
-  QList<PdfWord> words;  // in reading order
+  QList<PdfWord> words;  // as they stand: page by page, top to bottom, left to right
 };
 
 inline bool HavePdfTools() {
@@ -44,5 +48,11 @@ inline PdfText ReadPdf(const QString& path) {
                           match.captured(4).toDouble(), match.captured(5).toDouble(),
                           match.captured(6).toDouble(), word};
   }
+  // pdftotext orders words by its own reading of the layout (columns first); a printout of lines
+  // is read line by line.
+  std::stable_sort(text.words.begin(), text.words.end(), [](const PdfWord& a, const PdfWord& b) {
+    const auto place = [](const PdfWord& word) { return std::tuple(word.page, std::lround(word.yMin), word.xMin); };
+    return place(a) < place(b);
+  });
   return text;
 }

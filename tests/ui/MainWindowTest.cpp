@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <QDialog>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -154,6 +155,8 @@ void TMainWindowTest::dragging() {
   // The middle of what is seen of the control: the status bar's middle lies under a status text.
   const QPoint at = control == "Shape4" ? QPoint(400, 8) : pressed.rect().center();
   const QPoint start = window.Form().pos();
+  // The release on the print button clicks it: its print dialog is closed unanswered.
+  ModalAnswer<QDialog> closeDialog([](QDialog& dialog) { dialog.reject(); });
   QTest::mousePress(&pressed, Qt::LeftButton, {}, at);
   QTest::mouseMove(&pressed, at + QPoint(30, 20));
   QTest::mouseRelease(&pressed, Qt::LeftButton, {}, at + QPoint(30, 20));

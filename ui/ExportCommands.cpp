@@ -1,0 +1,73 @@
+#include "ExportCommands.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QScopeGuard>
+#include <QStringList>
+
+#include "CustomListBox.h"
+#include "DefaultSaveName.h"
+#include "PrintDialog.h"
+#include "PrintPlainText.h"
+#include "Printer.h"
+#include "RichEdit.h"
+#include "SaveDialog.h"
+#include "SaveLinesToFile.h"
+#include "Windows1251.h"
+
+namespace {
+
+constexpr char TitleListName[] = "gamelist";
+constexpr char RecordWriteError[] = "Failed to Save Stream";
+constexpr char TitleListWriteError[] = "Stream write error";
+
+void SaveLines(const std::vector<std::string>& lines, const QString& path, const std::string& writeError) {
+  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  SaveLinesToFile(views, path, writeError);
+}
+
+bool ChooseFile(TSaveDialog& dialog, const std::string& proposedName) {
+  dialog.SetFileName(DecodeWindows1251(proposedName));
+  return dialog.Execute() && !dialog.FileName().isEmpty();
+}
+
+}  // namespace
+
+void SaveRecordToFile(TRichEdit& view, const TCustomListBox& titles, const QWidget& welcomeMarker,
+                      TSaveDialog& dialog) {
+  const int selected = titles.ItemIndex();
+  const std::string title = selected >= 0 ? titles.Item(selected) : std::string();
+  if (!ChooseFile(dialog, DefaultSaveName(title, !welcomeMarker.isHidden())))
+    return;
+  view.SetPlainText(true);
+  const auto plainTextOff = qScopeGuard([&view] { view.SetPlainText(false); });
+  SaveLines(view.Lines(), dialog.FileName(), RecordWriteError);
+}
+
+void SaveTitleListToFile(const TCustomListBox& titles, TSaveDialog& dialog) {
+  if (!ChooseFile(dialog, TitleListName))
+    return;
+  std::vector<std::string> items;
+  items.reserve(static_cast<size_t>(titles.Count()));
+  for (int i = 0; i < titles.Count(); ++i)
+    items.push_back(titles.Item(i));
+  SaveLines(items, dialog.FileName(), TitleListWriteError);
+}
+
+void CopySelectionToClipboard(TRichEdit& view) {
+  if (view.textCursor().hasSelection())
+    view.copy();
+}
+
+void PrintRecordView(const TRichEdit& view, TPrintDialog& dialog) {
+  if (TPrinter().Printers().isEmpty())
+    return;
+  if (!dialog.Execute())
+    return;
+  QStringList lines;
+  for (const std::string& line : view.Lines())
+    lines << DecodeWindows1251(line);
+  PrintPlainText(Printer().Device(), QString(), lines.join(u'\n'), view.font());
+}
