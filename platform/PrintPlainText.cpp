@@ -24,7 +24,8 @@ QFont PrinterFont(const QFont& screenFont, const QPrinter& printer) {
 }
 
 [[noreturn]] void ThrowPrintError(const QPrinter& printer) {
-  throw std::runtime_error("Cannot print on " + EncodeWindows1251(printer.printerName()));
+  const QString device = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  throw std::runtime_error("Cannot print on " + EncodeWindows1251(device));
 }
 
 }  // namespace

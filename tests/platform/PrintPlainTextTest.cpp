@@ -1,6 +1,8 @@
 // The printout's layout, read back from a PDF: every word once and in order with nothing added, the
 // screen font scaled to the printer, lines wrapped at the page width, pages filled from the top edge.
 
+#include <stdexcept>
+
 #include <QFont>
 #include <QPrinter>
 #include <QStringList>
@@ -111,6 +113,19 @@ private slots:
     for (const Row& row : rows)
       longRows += row.right > pdf.pages.first().width() * 0.75 ? 1 : 0;
     QVERIFY2(longRows >= 2, qPrintable(QString::number(longRows)));
+  }
+
+  void failureOfThePrintingSystemIsRaised() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName("/proc/no-such-folder/printout.pdf");
+    QString error;
+    try {
+      PrintPlainText(printer, "", "text", QFont("Liberation Mono"));
+    } catch (const std::runtime_error& failure) {
+      error = failure.what();
+    }
+    QCOMPARE(error, "Cannot print on /proc/no-such-folder/printout.pdf");
   }
 };
 
