@@ -113,7 +113,6 @@ void TAboutBoxTest::layout() {
   QCOMPARE(box.size(), QSize(452, 302));
   QCOMPARE(box.minimumSize(), box.maximumSize());
   QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
-  QEXPECT_FAIL("", "TForm has no StaysOnTop setting yet; the layout sets one for when it has", Continue);
   QVERIFY(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
   auto& picture = Get<TImage>(box, "Image1");
@@ -237,7 +236,6 @@ void TAboutBoxTest::mainWindowUnchanged() {
 
   // The box was the active window, so the main window becomes active again, without a second
   // activation event, and looks exactly as before (an inactive window would hide the caret).
-  QEXPECT_FAIL("", "TForm::ShowModal does not give the activation back to the main window yet", Abort);
   QVERIFY(QTest::qWaitForWindowActive(&window.Form(), 1000));
   QCOMPARE(window.ActivationCount(), 1);
   QTest::mouseMove(&aboutButton);
