@@ -12,23 +12,75 @@ namespace {
 
 constexpr char PopupMenuProperty[] = "PopupMenu";
 
-// Draws menu items unselected and frames the item under the pointer with a raised edge.
+// Draws menus as classic raised-button menus: a raised panel with items on the button face in the
+// normal text colour, the item under the pointer framed by a raised edge, separators etched. The face colour
+// (rather than the usual near-white menu colour) lets the edge's highlight side show. The items have
+// no pictures, check marks, shortcuts or submenus, so none of those is drawn.
 class RaisedMenuItemStyle : public QProxyStyle {
 public:
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelMenu)
+      painter->fillRect(option->rect, option->palette.button());
+    else if (element == PE_FrameMenu)
+      qDrawWinPanel(painter, option->rect, option->palette, /*sunken=*/false);
+    else
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuEmptyArea) {
+      painter->fillRect(option->rect, option->palette.button());
+      return;
+    }
     if (element != CE_MenuItem || item == nullptr) {
       QProxyStyle::drawControl(element, option, painter, widget);
       return;
     }
-    QStyleOptionMenuItem plain(*item);
-    plain.state &= ~State_Selected;
-    QProxyStyle::drawControl(element, &plain, painter, widget);
-    const bool underPointer = (item->state & State_Selected) && item->menuItemType != QStyleOptionMenuItem::Separator;
-    if (underPointer)
-      qDrawShadeRect(painter, item->rect, item->palette, /*sunken=*/false, /*lineWidth=*/1);
+    painter->save();
+    painter->fillRect(item->rect, item->palette.button());
+    if (item->menuItemType == QStyleOptionMenuItem::Separator) {
+      const int y = item->rect.center().y();
+      painter->setPen(item->palette.color(QPalette::Dark));
+      painter->drawLine(item->rect.left() + 1, y, item->rect.right() - 1, y);
+      painter->setPen(item->palette.color(QPalette::Light));
+      painter->drawLine(item->rect.left() + 1, y + 1, item->rect.right() - 1, y + 1);
+    } else {
+      const bool enabled = item->state & State_Enabled;
+      painter->setPen(item->palette.color(enabled ? QPalette::Normal : QPalette::Disabled, QPalette::ButtonText));
+      painter->setFont(item->font);
+      painter->drawText(item->rect.adjusted(TextIndent, 0, -TextIndent, 0),
+                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine,
+                        item->text.section(u'\t', 0, 0));
+      if (enabled && (item->state & State_Selected))
+        qDrawShadePanel(painter, item->rect, item->palette, /*sunken=*/false, /*lineWidth=*/1);
+    }
+    painter->restore();
   }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (type != CT_MenuItem || item == nullptr)
+      return QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (item->menuItemType == QStyleOptionMenuItem::Separator)
+      return QSize(size.width(), SeparatorHeight);
+    const QFontMetrics metrics(item->font);
+    return QSize(metrics.horizontalAdvance(item->text.section(u'\t', 0, 0)) + 2 * TextIndent,
+                 metrics.height() + 2 * TextMargin);
+  }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    return metric == PM_MenuPanelWidth ? FrameWidth : QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+private:
+  static constexpr int FrameWidth = 2;  // the raised window panel around the menu
+  static constexpr int TextIndent = 16;
+  static constexpr int TextMargin = 3;
+  static constexpr int SeparatorHeight = 8;
 };
 
 // Routes context-menu events of any control whose "PopupMenu" property names a menu to that menu.

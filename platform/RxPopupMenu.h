@@ -1,8 +1,8 @@
 #pragma once
 
 // A popup menu drawn in the raised-button style: every item keeps the menu's normal text and
-// background colours, and the item under the pointer is framed by a one-pixel raised edge instead of
-// being filled with the selection colour.
+// background colours (the button face), and the item under the pointer is framed by a one-pixel
+// raised edge instead of being filled with the selection colour.
 //
 // A control shows the menu at the pointer when it is right-clicked (or gets the context-menu key) once
 // the control's "PopupMenu" property names the menu, which a stored layout sets as a dynamic property:

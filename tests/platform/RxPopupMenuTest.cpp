@@ -82,13 +82,17 @@ private slots:
     QCOMPARE(image.pixel(hovered.left(), middle.y()), light);
     QCOMPARE(image.pixel(middle.x(), hovered.bottom()), dark);
     QCOMPARE(image.pixel(hovered.right(), middle.y()), dark);
-    // Inside the frame the item looks like one that is not under the pointer: same background, no
-    // selection colour.
-    const QPoint inside(3, 3);
-    QCOMPARE(image.pixel(hovered.topLeft() + inside), image.pixel(plain.topLeft() + inside));
+    // One pixel wide: just inside it, the item has the menu's background, like an item not under the
+    // pointer; and nowhere the selection colour.
+    const QRgb face = palette.color(QPalette::Button).rgb();
+    for (const QRect& item : {hovered, plain}) {
+      QCOMPARE(image.pixel(item.left() + 1, item.top() + 1), face);
+      QCOMPARE(image.pixel(item.right() - 1, item.bottom() - 1), face);
+    }
+    QCOMPARE(image.pixel(plain.left(), plain.center().y()), face);
     const QRgb selection = palette.color(QPalette::Highlight).rgb();
-    for (int y = hovered.top() + 1; y < hovered.bottom(); ++y)
-      for (int x = hovered.left() + 1; x < hovered.right(); ++x)
+    for (int y = hovered.top(); y <= hovered.bottom(); ++y)
+      for (int x = hovered.left(); x <= hovered.right(); ++x)
         QVERIFY(image.pixel(x, y) != selection);
   }
 };
