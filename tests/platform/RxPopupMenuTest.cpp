@@ -4,21 +4,9 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWindow>
 
+#include "RightClick.h"
 #include "RxPopupMenu.h"
-
-namespace {
-
-// A right-click as the window system delivers it, so that the toolkit raises its context-menu event.
-void RightClick(QWidget& widget, QPoint at) {
-  QWindow* window = widget.window()->windowHandle();
-  const QPoint inWindow = widget.mapTo(widget.window(), at);
-  QTest::mousePress(window, Qt::RightButton, {}, inWindow);
-  QTest::mouseRelease(window, Qt::RightButton, {}, inWindow);
-}
-
-}  // namespace
 
 class RxPopupMenuTest : public QObject {
   Q_OBJECT

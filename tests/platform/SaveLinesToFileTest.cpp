@@ -1,18 +1,16 @@
 // Saving 8-bit lines as a CR LF text file, safely: exact bytes, whole replacement, the two errors, and
 // an old file that survives a failed write.
 
-#include <csignal>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FileContents.h"
+#include "FileSizeLimit.h"
 #include "SaveLinesToFile.h"
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
@@ -20,17 +18,6 @@ Q_DECLARE_METATYPE(std::vector<std::string>)
 namespace {
 
 using Lines = std::vector<std::string_view>;
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& content) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(content), content.size());
-}
 
 // The error text that SaveLinesToFile throws, or "" when it does not throw.
 std::string SaveError(const Lines& lines, const QString& path, const std::string& writeErrorText = "write failed") {
@@ -41,26 +28,6 @@ std::string SaveError(const Lines& lines, const QString& path, const std::string
   }
   return {};
 }
-
-// Limits the size of any file this process writes, as a full disk would, while in scope.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // report EFBIG instead of killing the process
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, savedHandler_);
-  }
-
-private:
-  rlimit saved_{};
-  void (*savedHandler_)(int) = nullptr;
-};
 
 }  // namespace
 
@@ -92,7 +59,7 @@ private slots:
   void replacesAnExistingFileWhole() {
     QTemporaryDir dir;
     const QString path = dir.filePath("out.txt");
-    WriteAll(path, QByteArray(5000, 'x'));
+    QVERIFY(WriteAll(path, QByteArray(5000, 'x')));
     SaveLinesToFile(Lines{"new"}, path, "write failed");
     QCOMPARE(ReadAll(path), QByteArray("new\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.txt"});
@@ -101,7 +68,7 @@ private slots:
   // A regular file used as a folder stops even root.
   void fileThatCannotBeCreatedNamesItsFullPath() {
     QTemporaryDir dir;
-    WriteAll(dir.filePath("plain"), "not a folder");
+    QVERIFY(WriteAll(dir.filePath("plain"), "not a folder"));
     const QString savedCurrent = QDir::currentPath();
     QDir::setCurrent(dir.path());
     const std::string error = SaveError(Lines{"a"}, "plain/out.txt");
@@ -120,7 +87,7 @@ private slots:
     QFETCH(int, lineCount);
     QTemporaryDir dir;
     const QString path = dir.filePath("list.txt");
-    WriteAll(path, "old content\r\n");
+    QVERIFY(WriteAll(path, "old content\r\n"));
     const std::string longLine(100, 'z');
     const Lines lines(static_cast<size_t>(lineCount), longLine);
     std::string error;

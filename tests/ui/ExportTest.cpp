@@ -8,16 +8,12 @@
 #include <string_view>
 
 #include <pwd.h>
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -26,20 +22,22 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWindow>
 
 #include "ApplicationTestMain.h"
 #include "BSMorphButton.h"
 #include "BuiltInBase.h"
 #include "CheatFile.h"
 #include "Edit.h"
+#include "FileContents.h"
 #include "FileDialogAnswers.h"
+#include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 #include "PdfWords.h"
 #include "Printer.h"
 #include "ProListBox.h"
 #include "RichEdit.h"
+#include "RightClick.h"
 #include "RxPopupMenu.h"
 #include "Windows1251.h"
 
@@ -59,51 +57,12 @@ int TitleIndex(std::string_view title) {
   return -1;
 }
 
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& content) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-    qFatal("cannot write %s", qPrintable(path));
-}
-
 QByteArray WithCrLf(const std::vector<std::string>& lines) {
   QByteArray bytes;
   for (const std::string& line : lines)
     bytes += QByteArray(line.data(), static_cast<qsizetype>(line.size())) + "\r\n";
   return bytes;
 }
-
-// A right-click as the window system delivers it.
-void RightClick(QWidget& widget, QPoint at) {
-  QWindow* window = widget.window()->windowHandle();
-  const QPoint inWindow = widget.mapTo(widget.window(), at);
-  QTest::mousePress(window, Qt::RightButton, {}, inWindow);
-  QTest::mouseRelease(window, Qt::RightButton, {}, inWindow);
-}
-
-// Limits the size of any file this process writes, as a full disk would, while in scope.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, savedHandler_);
-  }
-
-private:
-  rlimit saved_{};
-  void (*savedHandler_)(int) = nullptr;
-};
 
 // The main window with handy ways to reach the export commands as a person does.
 class ExportWindow : public TMainWindowFixture {
@@ -259,7 +218,7 @@ private slots:
   void replacesAnExistingFileWhole() {
     QTemporaryDir dir;
     const QString path = dir.filePath("About.txt");
-    WriteAll(path, QByteArray(20000, 'x'));
+    QVERIFY(WriteAll(path, QByteArray(20000, 'x')));
     ExportWindow window;
     QCOMPARE(SaveAs([&] { window.ClickSaveButton(); }, dir.path(), "About"), QString());
     QCOMPARE(ReadAll(path), WithCrLf(window.View().Lines()));
@@ -268,7 +227,7 @@ private slots:
   void cancelledDialogTouchesNothing() {
     QTemporaryDir dir;
     const QString path = dir.filePath("About.txt");
-    WriteAll(path, "old\r\n");
+    QVERIFY(WriteAll(path, "old\r\n"));
     ExportWindow window;
     ModalAnswer<QFileDialog> answer([&](QFileDialog& dialog) {
       dialog.setDirectory(dir.path());
@@ -303,7 +262,7 @@ private slots:
     QFETCH(QString, report);
     QTemporaryDir dir;
     const QString path = dir.filePath(name + ".txt");
-    WriteAll(path, "old text\r\n");
+    QVERIFY(WriteAll(path, "old text\r\n"));
     ExportWindow window;
     // Files stop growing past a few bytes from the moment the replacement is confirmed.
     std::optional<FileSizeLimit> limit;
