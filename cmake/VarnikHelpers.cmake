@@ -10,11 +10,13 @@ function(varnik_add_gtest name)
 endfunction()
 
 # varnik_add_qtest(NAME SOURCES... LIBS ... [WORKING_DIRECTORY dir]): a Qt Test executable run
-# under the offscreen platform.
+# under the offscreen platform, with moc and the shared test support headers (tests/support).
 function(varnik_add_qtest name)
   cmake_parse_arguments(ARG "" "WORKING_DIRECTORY" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support")
   if(NOT ARG_WORKING_DIRECTORY)
     set(ARG_WORKING_DIRECTORY "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   endif()

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "ProUrlLabel.h"
+#include "UrlCatcher.h"
 
 namespace {
 
@@ -32,16 +33,6 @@ QPoint Resolve(Spot spot, const QWidget& label) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Spot)
-
-class UrlCatcher : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void Open(const QUrl& url) { opened.append(url); }
-};
 
 class ProUrlLabelTest : public QObject {
   Q_OBJECT

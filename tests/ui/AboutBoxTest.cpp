@@ -23,6 +23,7 @@
 #include "ProUrlLabel.h"
 #include "RichEdit.h"
 #include "SecretPanel.h"
+#include "UrlCatcher.h"
 
 namespace {
 
@@ -69,16 +70,6 @@ struct TMainWindowState {
 };
 
 }  // namespace
-
-class UrlCatcher : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void Open(const QUrl& url) { opened.append(url); }
-};
 
 class TAboutBoxTest : public QObject {
   Q_OBJECT

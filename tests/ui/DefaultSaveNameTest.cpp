@@ -22,7 +22,7 @@ private slots:
         << QByteArray("Star Trek: Birth Of ...") << false << QByteArray("Star Trek Birth Of ");
     QTest::newRow("double quotes stay") << QByteArray("The \"Hit\" Game: Episode 2") << false
                                         << QByteArray("The \"Hit\" Game Episode 2");
-    QTest::newRow("all eight characters, everywhere") << QByteArray("a:b.c/d\\e?f!g+h*i::..//\\\\??!!++**j")
+    QTest::newRow("all eight characters, everywhere") << QByteArray("a:b.c/d\\e?f!g+h*i::..//\\\\?" "?!!++**j")
                                                       << false << QByteArray("abcdefghij");
     QTest::newRow("other punctuation stays") << QByteArray("Tom & Jerry's (Demo) - Vol, 1 @ Home") << false
                                              << QByteArray("Tom & Jerry's (Demo) - Vol, 1 @ Home");
