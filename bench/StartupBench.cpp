@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include "platform/Application.h"
+#include "platform/FontWarmUp.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 
@@ -72,7 +73,9 @@ class TFirstPaintWatch : public QObject {
   bool seen_ = false;
 };
 
+// Starts as the program's main does.
 int RunVarnikChild(int argc, char** argv, long long startedAt) {
+  StartReadingFontConfiguration();
   TApplication application(argc, argv);
   std::unique_ptr<TFirstPaintWatch> watch;
   RunProgram([&] { watch = std::make_unique<TFirstPaintWatch>(*Form1, startedAt); });

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include <QFont>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
@@ -11,25 +9,10 @@
 #include "platform/Abort.h"
 #include "platform/AccessibleControls.h"
 #include "platform/ErrorReportText.h"
+#include "platform/InstalledFonts.h"
 #include "platform/Windows1251.h"
 
 TApplication* Application = nullptr;
-
-namespace {
-
-struct TFontSubstitute {
-  const char* windowsName;
-  QStringList installedNames;
-};
-
-// Liberation fonts share the metrics of the fonts they stand for; DejaVu covers Cyrillic everywhere.
-const TFontSubstitute FontSubstitutes[] = {
-    {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
-    {"Courier New", {"Liberation Mono", "Cousine", "DejaVu Sans Mono"}},
-    {"System", {"DejaVu Sans", "Liberation Sans"}},
-};
-
-}  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   Application = this;
@@ -48,10 +31,7 @@ void TApplication::Initialize() {
   // The same look on every desktop: the forms paint their own colours over a neutral style.
   setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   setPalette(style()->standardPalette());
-  for (const TFontSubstitute& substitute : FontSubstitutes) {
-    const QString windowsName = QString::fromLatin1(substitute.windowsName);
-    if (!QFontDatabase::hasFamily(windowsName)) QFont::insertSubstitutions(windowsName, substitute.installedNames);
-  }
+  RegisterFontSubstitutes();
 }
 
 void TApplication::SetTitle(std::string title) {

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 
+#include "platform/FontWarmUp.h"
 #include "platform/Form.h"
 
 enum class TMessageIcon { None, Error };
@@ -63,6 +64,8 @@ class TApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
+  // Declared first, so it is the last member to go: its thread is joined before the application is.
+  TFontDatabaseWarmUp fontWarmUp_;
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;

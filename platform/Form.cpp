@@ -11,6 +11,7 @@
 
 #include "platform/CentredPosition.h"
 #include "platform/CustomEdit.h"
+#include "platform/InstalledFonts.h"
 #include "platform/ModalActivation.h"
 #include "platform/RaiseEvent.h"
 
@@ -86,6 +87,8 @@ void TForm::FocusChanged(QWidget* now) {
 }
 
 bool TForm::event(QEvent* event) {
+  // A form is polished before its controls, which measure their text at their own polish.
+  if (event->type() == QEvent::Polish) UseInstalledFonts(*this);
   const bool handled = QWidget::event(event);
   if (event->type() == QEvent::WindowActivate && activationPending_) {
     activationPending_ = false;

@@ -41,12 +41,23 @@ void TProLabel::SetShadowColor(const QColor& color) {
   update();
 }
 
+bool TProLabel::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) MeasureText();
+  return TGraphicControl::event(event);
+}
+
 void TProLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) FitToText();
   TGraphicControl::changeEvent(event);
 }
 
 void TProLabel::FitToText() {
+  // Measuring loads the font. A label that has not been polished yet is measured once, when it is,
+  // with the font and caption it is first shown with.
+  if (testAttribute(Qt::WA_WState_Polished)) MeasureText();
+}
+
+void TProLabel::MeasureText() {
   const QFontMetrics metrics(font());
   resize(metrics.horizontalAdvance(text_) + shadowSize_, metrics.height() + shadowSize_);
 }

@@ -44,11 +44,13 @@ class TProLabel : public TGraphicControl {
   void SetReadWith(const QString& name) { readWith_ = name; }
 
  protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void FitToText();
+  void MeasureText();
 
   std::string caption_;
   QString text_;

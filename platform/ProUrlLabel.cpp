@@ -52,7 +52,11 @@ QSize TProUrlLabel::sizeHint() const {
   return {metrics.horizontalAdvance(caption_), metrics.height()};
 }
 
-void TProUrlLabel::FitToText() { resize(sizeHint()); }
+// Measuring loads the font. A label that has not been polished yet is sized once, when it is, with the
+// font and caption it is first shown with.
+void TProUrlLabel::FitToText() {
+  if (testAttribute(Qt::WA_WState_Polished)) resize(sizeHint());
+}
 
 bool TProUrlLabel::IsOnLabel(const QPoint& point) const {
   return point.x() >= 0 && point.y() >= 0 && point.x() <= width() && point.y() <= height();
@@ -62,6 +66,11 @@ void TProUrlLabel::SetPointerOnLabel(bool onLabel) {
   if (onLabel == pointerOnLabel_) return;
   pointerOnLabel_ = onLabel;
   update();
+}
+
+bool TProUrlLabel::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) resize(sizeHint());
+  return QWidget::event(event);
 }
 
 void TProUrlLabel::changeEvent(QEvent* event) {

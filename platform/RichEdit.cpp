@@ -85,12 +85,12 @@ void TRichEdit::Hide() {
 void TRichEdit::Show() {
   if (!refilling_) return;
   refilling_ = false;
-  if (stale_) ShowLines();
+  if (stale_ && Polished()) ShowLines();
   setUpdatesEnabled(true);
 }
 
 void TRichEdit::LinesChanged() {
-  if (refilling_)
+  if (refilling_ || !Polished())
     stale_ = true;
   else
     ShowLines();
@@ -109,6 +109,25 @@ void TRichEdit::ShowLines() {
 void TRichEdit::UpdateScrollBarEnabled() {
   QScrollBar* bar = verticalScrollBar();
   bar->setEnabled(bar->maximum() > bar->minimum());
+}
+
+bool TRichEdit::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) {
+    if (fontStale_) document()->setDefaultFont(font());
+    fontStale_ = false;
+    if (stale_ && !refilling_) ShowLines();
+  }
+  return QPlainTextEdit::event(event);
+}
+
+void TRichEdit::changeEvent(QEvent* event) {
+  // Before the first polish the document only takes the font then: each font it is given lays it out.
+  if (event->type() == QEvent::FontChange && !Polished()) {
+    fontStale_ = true;
+    QAbstractScrollArea::changeEvent(event);
+    return;
+  }
+  QPlainTextEdit::changeEvent(event);
 }
 
 void TRichEdit::keyPressEvent(QKeyEvent* event) {

@@ -3,8 +3,9 @@
 // bar, once switched on, stays visible and is disabled when there is nothing to scroll.
 //
 // Hide and Show bracket a refill: in between, changes to the lines are only recorded, and Show lays
-// the text out and repaints it once. The view stays where it is on screen and keeps the keyboard
-// focus if it has it, so a refill never moves the focus to another control.
+// the text out and repaints it once. Until the view is first polished (shown), its lines and font
+// are only recorded too, so the stored layout's font, size and text are laid out once. The view stays where it is on
+// screen and keeps the keyboard focus if it has it, so a refill never moves the focus to another control.
 #pragma once
 
 #include <string>
@@ -68,6 +69,8 @@ class TRichEdit : public QPlainTextEdit {
   void SetTypingTarget(const QString& name) { typingTarget_ = name; }
 
  protected:
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -78,6 +81,9 @@ class TRichEdit : public QPlainTextEdit {
   std::vector<std::string> lines_;
   TScrollStyle scrollBars_ = TScrollStyle::None;
   QString typingTarget_;
+  bool Polished() const { return testAttribute(Qt::WA_WState_Polished); }
+
   bool refilling_ = false;
   bool stale_ = false;
+  bool fontStale_ = false;
 };

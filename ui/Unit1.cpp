@@ -33,9 +33,12 @@ void TForm1::FormShow(TObject*) {
   ui->ProLabel1->SetCaption(CaptionText(ProductTitle));
   ui->ProLabel2->SetCaption("");
   ui->ProLabel3->SetCaption(CountText(LastTitleIndex + 1));
+  // One refill, so the welcome text is laid out once.
+  ui->RichEdit1->Hide();
   ui->RichEdit1->SetLine(WelcomeVersionLine, WelcomeVersionText(VersionText));
   ui->RichEdit1->SetLine(WelcomeCountLine, WelcomeCountText(LastTitleIndex + 1));
   ui->RichEdit1->AddLine("");
+  ui->RichEdit1->Show();
   // The right edge mirrors the left one.
   ui->Shape8->SetPenColor(ui->Shape1->PenColor());
   ui->Shape3->SetPenColor(ui->Shape2->PenColor());

@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "platform/FontWarmUp.h"
 #include "ui/CommandLine.h"
 #include "ui/Program.h"
 #include "ui/ProgramIdentity.h"
@@ -6,6 +7,7 @@
 int main(int argc, char* argv[]) {
   SetProgramIdentity();
   if (const std::optional<int> exitCode = HandleCommandLine(argc, argv)) return *exitCode;
+  StartReadingFontConfiguration();
   TApplication application(argc, argv);
   return RunProgram();
 }
