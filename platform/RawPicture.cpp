@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include <QSysInfo>
 #include <QtEndian>
 
 namespace {
@@ -28,7 +29,7 @@ THeader ReadHeader(QByteArrayView bytes) {
   const quint32 height = WordAt(bytes, 8);
   const quint32 kind = WordAt(bytes, 12);
   const quint32 bytesPerLine = WordAt(bytes, 16);
-  // QImage's own limits keep every size below within 64 bits.
+  // Sides of at most 32767 pixels, as QPainter draws them, keep every size below far from overflowing.
   if (width == 0 || height == 0 || width > 32767 || height > 32767) return header;
   if (bytesPerLine != width * 4) return header;
   if (bytes.size() - RawPictureHeaderSize < qsizetype(height) * bytesPerLine) return header;

@@ -2,6 +2,8 @@
 // decode, and the loader draws a raw picture compiled into the program from the program's own bytes,
 // copies it once where it cannot (compressed, misaligned), and loads any other path as QPixmap does.
 
+#include <cstring>
+
 #include <QFile>
 #include <QProcess>
 #include <QResource>
