@@ -29,7 +29,8 @@ THeader ReadHeader(QByteArrayView bytes) {
   const quint32 height = WordAt(bytes, 8);
   const quint32 kind = WordAt(bytes, 12);
   const quint32 bytesPerLine = WordAt(bytes, 16);
-  // Sides of at most 32767 pixels, as QPainter draws them, keep every size below far from overflowing.
+  // Sides of at most 32767 pixels, far beyond any picture a window draws, keep every size below from
+  // overflowing.
   if (width == 0 || height == 0 || width > 32767 || height > 32767) return header;
   if (bytesPerLine != width * 4) return header;
   if (bytes.size() - RawPictureHeaderSize < qsizetype(height) * bytesPerLine) return header;
