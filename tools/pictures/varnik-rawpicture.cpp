@@ -30,8 +30,12 @@ int main(int argc, char** argv) {
                  qPrintable(reader.errorString()));
     return 1;
   }
-  QSaveFile output(outputPath);
   const QByteArray raw = EncodeRawPicture(picture);
+  if (!RawPictureSize(raw).isValid()) {
+    std::fprintf(stderr, "varnik-rawpicture: %s is too large for a raw picture\n", qPrintable(sourcePath));
+    return 1;
+  }
+  QSaveFile output(outputPath);
   if (!output.open(QIODevice::WriteOnly) || output.write(raw) != raw.size() || !output.commit()) {
     std::fprintf(stderr, "varnik-rawpicture: cannot write %s: %s\n", qPrintable(outputPath),
                  qPrintable(output.errorString()));
