@@ -33,3 +33,40 @@ function(varnik_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark varnik_warnings)
 endfunction()
+
+# varnik_add_raw_pictures(TARGET NAME name PREFIX prefix PICTURES file... [COMPRESSION algorithm]):
+# compiles into TARGET the raw pixels (platform/RawPicture.h) of each picture file, made at build time
+# by varnik-rawpicture, as the resource <prefix>/<file's name without suffix>.pixels. They are stored
+# uncompressed, so that the program draws them from its own mapped bytes; a COMPRESSION algorithm
+# (zlib, zstd) stores them compressed instead. Every raw file's size is a multiple of 4, so each lies
+# as aligned in the resource data as the first.
+function(varnik_add_raw_pictures target)
+  cmake_parse_arguments(ARG "" "NAME;PREFIX;COMPRESSION" "PICTURES" ${ARGN})
+  if(NOT ARG_COMPRESSION)
+    set(ARG_COMPRESSION none)
+  endif()
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}")
+  set(raw_files "")
+  set(entries "")
+  foreach(picture IN LISTS ARG_PICTURES)
+    get_filename_component(source "${picture}" ABSOLUTE)
+    get_filename_component(stem "${picture}" NAME_WE)
+    set(raw "${dir}/${stem}.pixels")
+    add_custom_command(OUTPUT "${raw}"
+                       COMMAND varnik-rawpicture "${source}" "${raw}"
+                       DEPENDS varnik-rawpicture "${source}"
+                       COMMENT "Raw pixels of ${picture}" VERBATIM)
+    list(APPEND raw_files "${raw}")
+    string(APPEND entries
+           "    <file alias=\"${stem}.pixels\" compression-algorithm=\"${ARG_COMPRESSION}\" threshold=\"0\">${raw}</file>\n")
+  endforeach()
+  set(qrc "${dir}/${ARG_NAME}.qrc")
+  file(CONFIGURE OUTPUT "${qrc}" CONTENT
+       "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"${ARG_PREFIX}\">\n${entries}  </qresource>\n</RCC>\n")
+  set(cpp "${dir}/qrc_${ARG_NAME}.cpp")
+  add_custom_command(OUTPUT "${cpp}"
+                     COMMAND Qt6::rcc --name "${ARG_NAME}" --output "${cpp}" "${qrc}"
+                     DEPENDS "${qrc}" ${raw_files} Qt6::rcc
+                     COMMENT "Compiling in the raw pictures of ${ARG_NAME}" VERBATIM)
+  target_sources(${target} PRIVATE "${cpp}")
+endfunction()

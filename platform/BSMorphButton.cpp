@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "platform/LoadPicture.h"
 #include "platform/RaiseEvent.h"
 
 TBSMorphButton::TBSMorphButton(QWidget* parent) : QAbstractButton(parent) {
@@ -15,13 +16,25 @@ TBSMorphButton::TBSMorphButton(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void TBSMorphButton::SetPicture(const QPixmap& picture) {
+  pictureFile_.clear();
   picture_ = picture;
   update();
 }
 
 void TBSMorphButton::SetMorphPicture(const QPixmap& picture) {
+  morphPictureFile_.clear();
   morphPicture_ = picture;
   update();
+}
+
+void TBSMorphButton::SetPictureFile(const QString& path) {
+  SetPicture(LoadPicture(path));
+  pictureFile_ = path;
+}
+
+void TBSMorphButton::SetMorphPictureFile(const QString& path) {
+  SetMorphPicture(LoadPicture(path));
+  morphPictureFile_ = path;
 }
 
 void TBSMorphButton::SetStretch(bool stretch) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "platform/LoadPicture.h"
 #include "platform/RaiseEvent.h"
 
 TFlatSpeedButton::TFlatSpeedButton(QWidget* parent) : QAbstractButton(parent) {
@@ -12,6 +13,7 @@ TFlatSpeedButton::TFlatSpeedButton(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void TFlatSpeedButton::SetGlyph(const QPixmap& glyph) {
+  glyphFile_.clear();
   glyph_ = glyph;
   if (!glyph_.isNull()) {
     const QImage image = glyph_.toImage();
@@ -19,6 +21,11 @@ void TFlatSpeedButton::SetGlyph(const QPixmap& glyph) {
     glyph_.setMask(glyph_.createMaskFromColor(transparentColour, Qt::MaskInColor));
   }
   update();
+}
+
+void TFlatSpeedButton::SetGlyphFile(const QString& path) {
+  SetGlyph(LoadPicture(path));
+  glyphFile_ = path;
 }
 
 QSize TFlatSpeedButton::sizeHint() const { return glyph_.deviceIndependentSize().toSize() + QSize(2, 2); }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include "platform/CentredPosition.h"
 #include "platform/CustomEdit.h"
 #include "platform/InstalledFonts.h"
+#include "platform/LoadPicture.h"
 #include "platform/ModalActivation.h"
 #include "platform/RaiseEvent.h"
 
@@ -43,6 +45,15 @@ void TForm::SetFontHeight(int pixels) {
   QFont font = this->font();
   font.setPixelSize(pixels);
   setFont(font);
+}
+
+void TForm::SetIconFiles(const QStringList& paths) {
+  iconFiles_ = paths;
+  // Built from pixmaps rather than from files, so that no icon engine or image decoder is loaded.
+  QIcon icon;
+  for (const QString& path : paths)
+    if (const QPixmap picture = LoadPicture(path); !picture.isNull()) icon.addPixmap(picture);
+  setWindowIcon(icon);
 }
 
 void TForm::Close() { close(); }

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include "platform/Object.h"
@@ -34,6 +35,8 @@ class TForm : public QWidget {
   Q_PROPERTY(QColor Color READ Color WRITE SetColor)
   // Character height of the form's font in pixels; controls that set no font of their own share it.
   Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+  // The window icon, made of the pictures at these paths, one for each size (see LoadPicture).
+  Q_PROPERTY(QStringList IconFiles READ IconFiles WRITE SetIconFiles)
 
  public:
   explicit TForm(QWidget* parent = nullptr);
@@ -49,6 +52,8 @@ class TForm : public QWidget {
   void SetColor(const QColor& color);
   int FontHeight() const { return font().pixelSize(); }
   void SetFontHeight(int pixels);
+  const QStringList& IconFiles() const { return iconFiles_; }
+  void SetIconFiles(const QStringList& paths);
 
   // Closes the form. A form shown modally ends its modal loop with mrCancel.
   void Close();
@@ -86,6 +91,7 @@ class TForm : public QWidget {
   void FocusChanged(QWidget* now);
 
   bool centredOnScreen_ = false;
+  QStringList iconFiles_;
   bool placed_ = false;
   bool activationPending_ = false;
   TModalResult modalResult_ = mrNone;

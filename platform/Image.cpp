@@ -1,13 +1,14 @@
 #include "platform/Image.h"
 
-#include <QImageReader>
 #include <QPainter>
+
+#include "platform/LoadPicture.h"
 
 TImage::TImage(QWidget* parent) : TGraphicControl(parent) {}
 
 const QPixmap& TImage::Picture() const {
   if (!fileDecoded_) {
-    picture_.load(pictureFile_);
+    picture_ = LoadPicture(pictureFile_);
     fileDecoded_ = true;
   }
   return picture_;
@@ -38,7 +39,7 @@ void TImage::FitToPicture() {
   if (!autoSize_) return;
   // A file not yet decoded tells its size from its header.
   if (!fileDecoded_) {
-    const QSize size = QImageReader(pictureFile_).size();
+    const QSize size = PictureSize(pictureFile_);
     if (size.isValid()) resize(size);
   } else if (!picture_.isNull()) {
     resize(picture_.deviceIndependentSize().toSize());

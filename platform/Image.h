@@ -1,7 +1,7 @@
 // A picture in a frame: drawn at its own size from the frame's top-left corner and cropped to the
 // frame. With AutoSize on, the frame takes the picture's size. The picture is given either decoded
-// (Picture) or as a file or resource to decode at its first use (PictureFile), so that a window
-// created hidden pays for its picture only when it is first shown.
+// (Picture) or as a file or resource to load at its first use (PictureFile, see LoadPicture), so that
+// a window created hidden pays for its picture only when it is first shown.
 #pragma once
 
 #include <QPixmap>

@@ -98,7 +98,8 @@ void TScreenshotTest::statusBar() {
 }
 
 void TScreenshotTest::bannerInPlace() {
-  const QImage banner = QImage(":/pictures/banner.jpg").convertToFormat(QImage::Format_RGB32);
+  // The source picture: the window draws it from raw pixels made at build time.
+  const QImage banner = QImage(QStringLiteral(VARNIK_PICTURES_DIR "/banner.jpg")).convertToFormat(QImage::Format_RGB32);
   QVERIFY(!banner.isNull());
   for (const QPoint at : {QPoint(5, 5), QPoint(200, 100), QPoint(20, 60)})
     QCOMPARE(shot_.pixelColor(QPoint(15, 33) + at), banner.pixelColor(at));
