@@ -28,7 +28,8 @@ QImage ScreenShot(QWidget& window, QWidget& part) {
     const QRect area(part.mapTo(&window, QPoint(0, 0)), part.size());
     return shot.copy(area) == part.grab().toImage().convertToFormat(QImage::Format_RGB32);
   };
-  QTest::qWaitFor(partOnScreen);
+  // A timeout is no error here: the checks that follow say what is wrong with the picture.
+  static_cast<void>(QTest::qWaitFor(partOnScreen));
   return shot;
 }
 
