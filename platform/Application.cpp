@@ -31,7 +31,7 @@ void TApplication::Initialize() {
   // The same look on every desktop: the forms paint their own colours over a neutral style.
   setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   setPalette(style()->standardPalette());
-  RegisterFontSubstitutes();
+  UseInstalledFonts(*this);
 }
 
 void TApplication::SetTitle(std::string title) {

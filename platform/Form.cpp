@@ -12,7 +12,6 @@
 
 #include "platform/CentredPosition.h"
 #include "platform/CustomEdit.h"
-#include "platform/InstalledFonts.h"
 #include "platform/LoadPicture.h"
 #include "platform/ModalActivation.h"
 #include "platform/RaiseEvent.h"
@@ -98,8 +97,6 @@ void TForm::FocusChanged(QWidget* now) {
 }
 
 bool TForm::event(QEvent* event) {
-  // A form is polished before its controls, which measure their text at their own polish.
-  if (event->type() == QEvent::Polish) UseInstalledFonts(*this);
   const bool handled = QWidget::event(event);
   if (event->type() == QEvent::WindowActivate && activationPending_) {
     activationPending_ = false;

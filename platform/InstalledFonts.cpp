@@ -1,5 +1,7 @@
 #include "platform/InstalledFonts.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -21,9 +23,11 @@ const TFontSubstitute FontSubstitutes[] = {
 
 // The family to ask for in place of `family`: itself if installed, else its first installed stand-in,
 // else itself, for Qt's own fallback. Empty when `family` is not a Windows name.
-QString InstalledFamily(const QString& family, const QStringList& installed) {
+QString InstalledFamily(const QString& family) {
   for (const TFontSubstitute& substitute : FontSubstitutes) {
     if (family.compare(QLatin1String(substitute.windowsName), Qt::CaseInsensitive) != 0) continue;
+    // Fonts installed while the program runs are not looked for.
+    static const QStringList installed = QFontDatabase::families();
     if (installed.contains(family, Qt::CaseInsensitive)) return family;
     for (const QString& name : substitute.installedNames)
       if (installed.contains(name, Qt::CaseInsensitive)) return name;
@@ -32,24 +36,31 @@ QString InstalledFamily(const QString& family, const QStringList& installed) {
   return {};
 }
 
-void UseInstalledFamily(QWidget& widget, const QStringList& installed) {
-  const QString family = InstalledFamily(widget.font().family(), installed);
-  if (family.isEmpty() || family == widget.font().family()) return;
-  QFont font = widget.font();
-  font.setFamilies({family});
-  widget.setFont(font);
-}
+// Sees every font change before the widget does. A widget that inherits its family from a mapped
+// parent already has the installed one, so only fonts set by name are changed.
+class TInstalledFamilyFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FontChange && watched->isWidgetType()) {
+      auto& widget = *static_cast<QWidget*>(watched);
+      const QString family = InstalledFamily(widget.font().family());
+      if (!family.isEmpty() && family != widget.font().family()) {
+        QFont font = widget.font();
+        font.setFamilies({family});
+        widget.setFont(font);
+      }
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
-void RegisterFontSubstitutes() {
+void UseInstalledFonts(QApplication& application) {
   for (const TFontSubstitute& substitute : FontSubstitutes)
     QFont::insertSubstitutions(QString::fromLatin1(substitute.windowsName), substitute.installedNames);
-}
-
-void UseInstalledFonts(QWidget& window) {
-  const QStringList installed = QFontDatabase::families();
-  UseInstalledFamily(window, installed);
-  // Parents come before their children, so a control that only inherits its family has it already.
-  for (QWidget* control : window.findChildren<QWidget*>()) UseInstalledFamily(*control, installed);
+  application.installEventFilter(new TInstalledFamilyFilter(&application));
 }

@@ -2,12 +2,10 @@
 // installed fonts that stand in for them where they are not installed.
 #pragma once
 
-class QWidget;
+class QApplication;
 
-// Registers the stand-ins with Qt, for any font asked for by a Windows name later on.
-void RegisterFontSubstitutes();
-
-// Gives the window and its controls the installed family in place of each Windows name. Qt finds a
-// registered stand-in too, but a font asked for by a name that is not installed also costs a sorted
-// search of every font on the system per family, so the window's fonts name the installed one.
-void UseInstalledFonts(QWidget& window);
+// Registers the stand-ins with Qt and, from then on, gives every widget whose font is set to a
+// Windows name that is not installed its installed stand-in instead, as the font is set. Qt would
+// find a registered stand-in too, but a font asked for by a name that is not installed also costs a
+// sorted search of every font on the system, and a font engine of its own, per family.
+void UseInstalledFonts(QApplication& application);
