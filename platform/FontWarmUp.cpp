@@ -49,11 +49,11 @@ TConfigurationReader& ConfigurationReader() {
 void StartReadingFontConfiguration() { ConfigurationReader().Start(); }
 
 TFontDatabaseWarmUp::TFontDatabaseWarmUp() {
+  // By now the display connection has usually outlasted the configuration read. Were the GUI thread
+  // to look a font up while it is still going on, fontconfig would read the configuration twice.
+  ConfigurationReader().Wait();
   try {
-    loader_ = std::thread([] {
-      ConfigurationReader().Wait();
-      QFontDatabase::families();
-    });
+    loader_ = std::thread([] { QFontDatabase::families(); });
   } catch (const std::system_error&) {
     // No thread to spare: the fonts are listed at their first use, on the GUI thread.
   }

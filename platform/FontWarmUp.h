@@ -9,7 +9,7 @@
 // application object exists. It does nothing where Qt does not use fontconfig.
 void StartReadingFontConfiguration();
 
-// Held by the application object: once the configuration has been read, fills Qt's font list on a
+// Held by the application object: waits for the configuration read, then fills Qt's font list on a
 // second thread. Qt's font database has its own lock, so a GUI-thread font lookup made meanwhile
 // waits for the list instead of building it a second time.
 class TFontDatabaseWarmUp {
