@@ -1,8 +1,10 @@
 // Start-up cost: from the moment a process is started to the moment its main window has been
 // painted for the first time, for Varnik's main window and, in the same run, for a bare Qt window of
-// the same size: the wall time, the process's CPU time and its peak memory at that moment. The
-// program starts itself as the child it measures, many times, alternating the two kinds, and reports
-// the median, the fastest and the 90th percentile of each and the ratios of the medians. Run it from
+// the same size: the wall time, the process's CPU time and its peak memory at that moment. A third
+// kind, the bare window with one line of text, shows what starting the font system costs any Qt
+// window that draws text. The program starts itself as the child it measures, many times, alternating
+// the kinds, and reports the median, the fastest and the 90th percentile of each and the ratios of
+// the medians. Run it from
 // <build>/bin (beside cheats.dat) on a display, or under xvfb-run -a, or with QT_QPA_PLATFORM=offscreen.
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
@@ -82,10 +85,11 @@ int RunVarnikChild(int argc, char** argv, long long startedAt) {
   return 1;
 }
 
-int RunBareChild(int argc, char** argv, long long startedAt) {
+int RunBareChild(int argc, char** argv, long long startedAt, bool withText) {
   QApplication application(argc, argv);
   QWidget window;
   window.setFixedSize(782, 527);
+  if (withText) (new QLabel(QStringLiteral("Varnik"), &window))->move(10, 10);
   TFirstPaintWatch watch(window, startedAt);
   window.show();
   application.exec();
@@ -138,33 +142,40 @@ void Report(const char* name, const std::vector<double>& values, const char* uni
 }
 
 void ReportMeasure(const char* measure, const std::vector<double>& varnik, const std::vector<double>& bare,
-                   const char* unit) {
+                   const std::vector<double>& bareText, const char* unit) {
   std::printf("%s\n", measure);
   Report("Varnik main window", varnik, unit);
   Report("bare Qt window", bare, unit);
+  Report("bare window + text", bareText, unit);
   std::printf("  ratio of medians (Varnik / bare): %.2f\n", Percentile(varnik, 0.5) / Percentile(bare, 0.5));
+  std::printf("  ratio of medians (Varnik / bare window + text): %.2f\n",
+              Percentile(varnik, 0.5) / Percentile(bareText, 0.5));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--varnik") return RunVarnikChild(argc, argv, std::atoll(argv[2]));
-  if (argc == 3 && std::string(argv[1]) == "--bare") return RunBareChild(argc, argv, std::atoll(argv[2]));
+  if (argc == 3 && std::string(argv[1]) == "--bare") return RunBareChild(argc, argv, std::atoll(argv[2]), false);
+  if (argc == 3 && std::string(argv[1]) == "--bare-text") return RunBareChild(argc, argv, std::atoll(argv[2]), true);
 
   QCoreApplication application(argc, argv);
   TFigures varnik;
   TFigures bare;
-  // One warm-up of each fills the file cache, then the kinds alternate so that drift hits both.
+  TFigures bareText;
+  // One warm-up of each fills the file cache, then the kinds alternate so that drift hits all.
   MeasureChild("--varnik");
   MeasureChild("--bare");
+  MeasureChild("--bare-text");
   for (int run = 0; run < RunsPerKind; ++run) {
     varnik.Add(MeasureChild("--varnik"));
     bare.Add(MeasureChild("--bare"));
+    bareText.Add(MeasureChild("--bare-text"));
   }
   std::printf("Start-up to the first painted window, %d runs each (QPA platform: %s)\n", RunsPerKind,
               qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").constData());
-  ReportMeasure("wall time", varnik.wall, bare.wall, "ms");
-  ReportMeasure("process CPU time", varnik.cpu, bare.cpu, "ms");
-  ReportMeasure("peak memory", varnik.peak, bare.peak, "MiB");
+  ReportMeasure("wall time", varnik.wall, bare.wall, bareText.wall, "ms");
+  ReportMeasure("process CPU time", varnik.cpu, bare.cpu, bareText.cpu, "ms");
+  ReportMeasure("peak memory", varnik.peak, bare.peak, bareText.peak, "MiB");
   return 0;
 }
