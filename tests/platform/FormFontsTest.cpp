@@ -1,6 +1,6 @@
-// What a form's text is drawn with when it is first shown: the Windows font names of the stored
-// layouts become the installed fonts that stand in for them, and the controls that fit themselves to
-// their text, or lay it out, do so with the font and text they are shown with, however often those
+// What a form's text is drawn with: the Windows font names of the stored layouts become, as they are
+// set, the installed fonts that stand in for them, and the controls that fit themselves to their
+// text, or lay it out, do so with the font and text they are first shown with, however often those
 // were changed before.
 
 #include <memory>
@@ -47,7 +47,6 @@ void TFormFontsTest::windowsNamesBecomeInstalledFamilies() {
   mono->setFont(Family("Courier New"));
   auto* other = new TProLabel(&form);
   other->setFont(Family("DejaVu Serif"));
-  form.show();
 
   QCOMPARE(form.font().family(), QStringLiteral("Liberation Sans"));
   QCOMPARE(inheriting->font().family(), QStringLiteral("Liberation Sans"));
