@@ -4,8 +4,9 @@
 //
 // Hide and Show bracket a refill: in between, changes to the lines are only recorded, and Show lays
 // the text out and repaints it once. Until the view is first polished (shown), its lines and font
-// are only recorded too, so the stored layout's font, size and text are laid out once. The view stays where it is on
-// screen and keeps the keyboard focus if it has it, so a refill never moves the focus to another control.
+// are only recorded too, so the stored layout's font, size and text are laid out once. The view
+// stays where it is on screen and keeps the keyboard focus if it has it, so a refill never moves the
+// focus to another control.
 #pragma once
 
 #include <string>
@@ -77,12 +78,11 @@ class TRichEdit : public QPlainTextEdit {
   void LinesChanged();
   void ShowLines();
   void UpdateScrollBarEnabled();
+  bool Polished() const { return testAttribute(Qt::WA_WState_Polished); }
 
   std::vector<std::string> lines_;
   TScrollStyle scrollBars_ = TScrollStyle::None;
   QString typingTarget_;
-  bool Polished() const { return testAttribute(Qt::WA_WState_Polished); }
-
   bool refilling_ = false;
   bool stale_ = false;
   bool fontStale_ = false;
