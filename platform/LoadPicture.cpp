@@ -39,7 +39,8 @@ class TRawResource {
 }  // namespace
 
 QPixmap LoadPicture(const QString& path) {
-  if (const auto raw = TRawResource::Find(path)) return QPixmap::fromImage(DecodeRawPicture(raw->Bytes(), raw->Lifetime()));
+  if (const auto raw = TRawResource::Find(path))
+    return QPixmap::fromImage(DecodeRawPicture(raw->Bytes(), raw->Lifetime()));
   return QPixmap(path);
 }
 

@@ -44,16 +44,36 @@ void TWindowPicturesTest::picturesAreDrawnFromRawPixels_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("property");
   QTest::addColumn<QString>("source");
-  QTest::newRow("title bar") << "Image4" << "Picture" << "titlebar.bmp";
-  QTest::newRow("banner") << "Image1" << "Picture" << "banner.jpg";
-  QTest::newRow("record backdrop") << "Image2" << "Picture" << "record-backdrop.jpg";
-  QTest::newRow("list backdrop") << "Image3" << "Picture" << "list-backdrop.jpg";
-  QTest::newRow("print") << "BSMorphButton1" << "Picture" << "print.bmp";
-  QTest::newRow("print, pointer over it") << "BSMorphButton1" << "MorphPicture" << "print-hover.bmp";
-  QTest::newRow("save") << "BSMorphButton2" << "Picture" << "save.bmp";
-  QTest::newRow("save, pointer over it") << "BSMorphButton2" << "MorphPicture" << "save-hover.bmp";
-  QTest::newRow("exit") << "BSMorphButton3" << "Picture" << "exit.bmp";
-  QTest::newRow("exit, pointer over it") << "BSMorphButton3" << "MorphPicture" << "exit-hover.bmp";
+  QTest::newRow("title bar") << "Image4"
+                             << "Picture"
+                             << "titlebar.bmp";
+  QTest::newRow("banner") << "Image1"
+                          << "Picture"
+                          << "banner.jpg";
+  QTest::newRow("record backdrop") << "Image2"
+                                   << "Picture"
+                                   << "record-backdrop.jpg";
+  QTest::newRow("list backdrop") << "Image3"
+                                 << "Picture"
+                                 << "list-backdrop.jpg";
+  QTest::newRow("print") << "BSMorphButton1"
+                         << "Picture"
+                         << "print.bmp";
+  QTest::newRow("print, pointer over it") << "BSMorphButton1"
+                                          << "MorphPicture"
+                                          << "print-hover.bmp";
+  QTest::newRow("save") << "BSMorphButton2"
+                        << "Picture"
+                        << "save.bmp";
+  QTest::newRow("save, pointer over it") << "BSMorphButton2"
+                                         << "MorphPicture"
+                                         << "save-hover.bmp";
+  QTest::newRow("exit") << "BSMorphButton3"
+                        << "Picture"
+                        << "exit.bmp";
+  QTest::newRow("exit, pointer over it") << "BSMorphButton3"
+                                         << "MorphPicture"
+                                         << "exit-hover.bmp";
 }
 
 void TWindowPicturesTest::picturesAreDrawnFromRawPixels() {
@@ -69,9 +89,12 @@ void TWindowPicturesTest::picturesAreDrawnFromRawPixels() {
 void TWindowPicturesTest::glyphsAreTheirSourcesWithTheirTransparentColour_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("source");
-  QTest::newRow("minimise") << "FlatSpeedButton1" << "minimize.bmp";
-  QTest::newRow("close") << "FlatSpeedButton2" << "close.bmp";
-  QTest::newRow("about") << "FlatSpeedButton3" << "about.bmp";
+  QTest::newRow("minimise") << "FlatSpeedButton1"
+                            << "minimize.bmp";
+  QTest::newRow("close") << "FlatSpeedButton2"
+                         << "close.bmp";
+  QTest::newRow("about") << "FlatSpeedButton3"
+                         << "about.bmp";
 }
 
 void TWindowPicturesTest::glyphsAreTheirSourcesWithTheirTransparentColour() {
