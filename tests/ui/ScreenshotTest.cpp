@@ -61,7 +61,8 @@ void TScreenshotTest::initTestCase() {
   AboutBox = aboutBox_.get();
   form_->show();
   form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  // Activation opens the data file, and a person types only into the active window.
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   shot_ = ScreenShot(*form_, *form_->findChild<QWidget*>("RichEdit1"));
   // Saved first, so that a person can look at whatever went wrong.
   const QString folder = QStringLiteral(VARNIK_SCREENSHOT_DIR);
