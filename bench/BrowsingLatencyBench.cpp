@@ -1,8 +1,19 @@
 // Latency of browsing as a person feels it: from a key press in the search box, and from a click on a
-// row of the title list, to the record view repainted with the chosen record. Beside them, in the
-// same run, the floor: what every selection must do by design, with the record already read:
-// selecting the row, repainting the list, then refilling the view with the same text and repainting
-// it. Reports the median, the 99th percentile and the maximum of each, and their ratios to the floor's.
+// row of the title list, to the record view repainted with the chosen record. Each measurement is
+// followed at once by its floor, so that both see the same machine: the row selected before the
+// measurement is put back (untimed), then the floor selects the measured row again, doing what every
+// selection must do by design, with the record already read: selecting the row (scrolling it into
+// view), repainting the list, then refilling the view with the title and the record and repainting it.
+// What surrounds that work differs by kind:
+// - key press (Qt test event): the event is delivered inside the program; its floor is the work alone,
+//   run directly by the bench.
+// - key press (X server, XTest): the key travels from an XTest client through the X server to the
+//   program; its floor is an XTest press of the same key, taken from the search box by an event filter
+//   before the box sees it and running the floor's work instead of a search, so that it travels the same
+//   way.
+// - click (Qt test event) on a row already scrolled into view: its floor is the work alone, with the row
+//   scrolled into view beforehand (untimed), as for the click.
+// Reports the median, the 99th percentile and the maximum of each, and their ratios to the floor's.
 // Run it from <build>/bin (beside cheats.dat), under xvfb-run -a or on a display, or with
 // QT_QPA_PLATFORM=offscreen.
 
@@ -10,11 +21,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAbstractItemModel>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -32,9 +46,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int TitlesTyped = 100;
+constexpr int TitlesTyped = 300;
 constexpr int CharactersPerTitle = 3;
-constexpr int Clicks = 300;
+constexpr int Clicks = 900;
 
 // Counts the paints of one widget, so that a measurement can wait for the repaint it caused.
 class TPaintCounter : public QObject {
@@ -52,9 +66,29 @@ class TPaintCounter : public QObject {
   int count_ = 0;
 };
 
+// Takes the next key press that types a character from one widget, before the widget sees it, and
+// runs the work it was armed with instead.
+class TKeyPressInterceptor : public QObject {
+ public:
+  explicit TKeyPressInterceptor(QWidget& widget) { widget.installEventFilter(this); }
+  void Arm(std::function<void()> work) { work_ = std::move(work); }
+  bool Armed() const { return static_cast<bool>(work_); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (Armed() && event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+      std::exchange(work_, nullptr)();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> work_;
+};
+
 struct TFigures {
   std::vector<double> milliseconds;
-  std::vector<int> rows;  // the row shown by each measurement
   double Median() const { return At(0.5); }
   double At(double fraction) const {
     std::vector<double> sorted = milliseconds;
@@ -70,6 +104,23 @@ struct TFigures {
   }
 };
 
+// One kind of selection: the program's figures and, sample by sample, its floor's.
+struct TKind {
+  TFigures program;
+  TFigures floor;
+  void Report(const char* name) const {
+    program.Report(name, &floor);
+    floor.Report("  its floor", nullptr);
+  }
+};
+
+// A row as the floor shows it: its title and its record, read beforehand.
+struct TShownRow {
+  int row;
+  std::string title;
+  TRecordLines record;
+};
+
 class TLatencyBench {
  public:
   TLatencyBench()
@@ -77,29 +128,30 @@ class TLatencyBench {
         box_(*Form1->findChild<TFlatEdit*>("FlatEdit1")),
         view_(*Form1->findChild<TRichEdit*>("RichEdit1")),
         viewPaints_(*view_.viewport()),
+        boxKeyPresses_(box_),
         random_(2024) {}
 
   void Run() {
     file_.Open();
-    TypeInTheBox(keystrokes_, [this](QChar key) { QTest::keyClicks(&box_, QString(key)); });
+    TypeInTheBox(keystrokes_, [this](QChar key) { QTest::keyClicks(&box_, QString(key)); },
+                 [this](QChar, const TShownRow& shown) { ShowDirectly(shown); });
     TRealKeyboard keyboard;
-    if (keyboard.Works()) TypeInTheBox(realKeystrokes_, [&](QChar key) { keyboard.Type(key); });
-    ClickInTheList();
-    const TFigures keyFloor = Floor(keystrokes_, false);
-    const TFigures realKeyFloor = Floor(realKeystrokes_, false);
-    const TFigures clickFloor = Floor(clicks_, true);
-    std::printf("Browsing latency to the repainted record view (QPA platform: %s)\n",
-                qPrintable(QGuiApplication::platformName()));
-    keystrokes_.Report("key press (Qt test event)", &keyFloor);
-    keyFloor.Report("  its floor", nullptr);
     if (keyboard.Works()) {
-      realKeystrokes_.Report("key press (X server, XTest)", &realKeyFloor);
-      realKeyFloor.Report("  its floor", nullptr);
-    } else {
-      std::printf("key press (X server): not measured, %s\n", keyboard.WhyNot());
+      TypeInTheBox(realKeystrokes_, [&](QChar key) { keyboard.Type(key); },
+                   [&](QChar key, const TShownRow& shown) {
+                     boxKeyPresses_.Arm([&] { ShowDirectly(shown); });
+                     keyboard.Type(key);
+                   });
     }
-    clicks_.Report("click on a row of the title list", &clickFloor);
-    clickFloor.Report("  its floor", nullptr);
+    ClickInTheList();
+    std::printf("Browsing latency to the repainted record view, each sample beside its floor (QPA platform: %s)\n",
+                qPrintable(QGuiApplication::platformName()));
+    keystrokes_.Report("key press (Qt test event)");
+    if (keyboard.Works())
+      realKeystrokes_.Report("key press (X server, XTest)");
+    else
+      std::printf("key press (X server): not measured, %s\n", keyboard.WhyNot());
+    clicks_.Report("click on a row of the title list");
   }
 
  private:
@@ -115,14 +167,42 @@ class TLatencyBench {
     return elapsed.count();
   }
 
-  template <class Action>
-  void MeasureInto(TFigures& figures, Action act) {
-    figures.milliseconds.push_back(Measure(act));
-    figures.rows.push_back(list_.ItemIndex());
+  // Measures `act`, then its floor: the row selected before `act` is put back, untimed, and the
+  // floor's selection of the row that `act` showed is measured, started by `floor(shown)`. A click's
+  // row was scrolled into view before it was clicked, so `scrollFirst` does the same for the floor.
+  template <class Action, class Floor>
+  void Sample(TKind& kind, Action act, Floor floor, bool scrollFirst) {
+    const TShownRow before = Read(list_.ItemIndex());
+    kind.program.milliseconds.push_back(Measure(act));
+    const TShownRow shown = Read(list_.ItemIndex());
+    Measure([&] { ShowDirectly(before); });
+    if (scrollFirst) {
+      list_.scrollTo(list_.model()->index(shown.row, 0));
+      QCoreApplication::processEvents();
+    }
+    kind.floor.milliseconds.push_back(Measure([&] { floor(shown); }));
   }
 
-  template <class TypeKey>
-  void TypeInTheBox(TFigures& figures, TypeKey typeKey) {
+  TShownRow Read(int row) { return {row, list_.Item(row), file_.ReadRecord(row)}; }
+
+  // The floor's work: what every selection does, with the record already read.
+  void ShowDirectly(const TShownRow& shown) {
+    list_.SetItemIndex(shown.row);
+    list_.Repaint();
+    view_.Hide();
+    view_.Clear();
+    view_.AddLine(shown.title);
+    view_.AddLine(" ");
+    for (const std::string_view line : shown.record) view_.AddLine(line);
+    view_.AddLine("");
+    view_.SetScrollBars(shown.record.size() > 21 ? TScrollStyle::Vertical : TScrollStyle::None);
+    view_.Show();
+  }
+
+  // Types the first characters of random titles, each key with `typeKey`; each key's floor is started
+  // by `floorKey` with the same key.
+  template <class TypeKey, class FloorKey>
+  void TypeInTheBox(TKind& kind, TypeKey typeKey, FloorKey floorKey) {
     QTest::mouseClick(&box_, Qt::LeftButton);
     std::uniform_int_distribution<int> anyTitle(0, LastTitleIndex);
     for (int typed = 0; typed < TitlesTyped; ++typed) {
@@ -135,8 +215,9 @@ class TLatencyBench {
         // A text equal to the selected title runs no search and repaints nothing: skip that key.
         if (box_.text() + key == QString::fromStdString(list_.Item(list_.ItemIndex()))) break;
         const QString expected = box_.text() + key;
-        MeasureInto(figures, [&] { typeKey(key[0]); });
-        if (box_.text() != expected) {
+        Sample(
+            kind, [&] { typeKey(key[0]); }, [&](const TShownRow& shown) { floorKey(key[0], shown); }, false);
+        if (box_.text() != expected || boxKeyPresses_.Armed()) {
           std::fprintf(stderr, "a typed key did not reach the search box\n");
           std::exit(1);
         }
@@ -151,47 +232,22 @@ class TLatencyBench {
       list_.scrollTo(row);
       QCoreApplication::processEvents();
       const QPoint at = list_.visualRect(row).center();
-      MeasureInto(clicks_, [&] { QTest::mouseClick(list_.viewport(), Qt::LeftButton, {}, at); });
+      Sample(
+          clicks_, [&] { QTest::mouseClick(list_.viewport(), Qt::LeftButton, {}, at); },
+          [this](const TShownRow& shown) { ShowDirectly(shown); }, true);
     }
-  }
-
-  // The rows that `measured` showed, again: selected by the program and their records, read
-  // beforehand, put into the view directly. A click's row was scrolled into view before its
-  // measurement, so `scrollFirst` does the same here.
-  TFigures Floor(const TFigures& measured, bool scrollFirst) {
-    TFigures floor;
-    for (const int row : measured.rows) {
-      const TRecordLines record = file_.ReadRecord(row);
-      const std::string title = list_.Item(row);
-      if (scrollFirst) {
-        list_.scrollTo(list_.model()->index(row, 0));
-        QCoreApplication::processEvents();
-      }
-      MeasureInto(floor, [&] {
-        list_.SetItemIndex(row);
-        list_.Repaint();
-        view_.Hide();
-        view_.Clear();
-        view_.AddLine(title);
-        view_.AddLine(" ");
-        for (const std::string_view line : record) view_.AddLine(line);
-        view_.AddLine("");
-        view_.SetScrollBars(record.size() > 21 ? TScrollStyle::Vertical : TScrollStyle::None);
-        view_.Show();
-      });
-    }
-    return floor;
   }
 
   TProListBox& list_;
   TFlatEdit& box_;
   TRichEdit& view_;
   TPaintCounter viewPaints_;
+  TKeyPressInterceptor boxKeyPresses_;
   TCheatFile file_{BuiltInCatalogue(), BuiltInScrambleKey()};
   std::mt19937 random_;
-  TFigures keystrokes_;
-  TFigures realKeystrokes_;
-  TFigures clicks_;
+  TKind keystrokes_;
+  TKind realKeystrokes_;
+  TKind clicks_;
 };
 
 }  // namespace
