@@ -1,18 +1,21 @@
 // Latency of browsing as a person feels it: from a key press in the search box, and from a click on a
 // row of the title list, to the record view repainted with the chosen record. Each measurement is
-// followed at once by its floor, so that both see the same machine: the row selected before the
-// measurement is put back (untimed), then the floor selects the measured row again, doing what every
-// selection must do by design, with the record already read: selecting the row (scrolling it into
-// view), repainting the list, then refilling the view with the title and the record and repainting it.
-// What surrounds that work differs by kind:
-// - key press (Qt test event): the event is delivered inside the program; its floor is the work alone,
-//   run directly by the bench.
+// taken together with its floor, so that both see the same machine: one, then the row selected before
+// put back (untimed), then the other. They take turns at going first, since the second finds the text
+// of the list's newly shown rows already laid out by the first. The floor selects the same row as the
+// measurement and does what every selection must do by design, with the record already read: it
+// selects the row, repaints the list, then refills the view with the title and the record and
+// repaints it. What surrounds that work differs by kind:
+// - key press (Qt test event): the event is delivered inside the program. Its floor is the work alone,
+//   run by the bench, with the whole list repainted at once, as the search does before it reads the
+//   record.
 // - key press (X server, XTest): the key travels from an XTest client through the X server to the
-//   program; its floor is an XTest press of the same key, taken from the search box by an event filter
-//   before the box sees it and running the floor's work instead of a search, so that it travels the same
-//   way.
-// - click (Qt test event) on a row already scrolled into view: its floor is the work alone, with the row
-//   scrolled into view beforehand (untimed), as for the click.
+//   program. Its floor is an XTest press of the same key, taken from the search box by an event filter
+//   before the box sees it, which runs the floor's work (as for a Qt test event) instead of a search:
+//   the floor's key travels the same way.
+// - click (Qt test event) on a row scrolled into view beforehand (untimed): its floor is the work
+//   alone, on the row scrolled into view the same way, with the list repainting the rows whose
+//   selection changed together with the view, as after a click.
 // Reports the median, the 99th percentile and the maximum of each, and their ratios to the floor's.
 // Run it from <build>/bin (beside cheats.dat), under xvfb-run -a or on a display, or with
 // QT_QPA_PLATFORM=offscreen.
@@ -35,6 +38,7 @@
 #include "RealKeyboard.h"
 #include "cheatbase/BuiltInBase.h"
 #include "cheatbase/CheatFile.h"
+#include "cheatbase/TitleSearch.h"
 #include "platform/Application.h"
 #include "platform/FlatEdit.h"
 #include "platform/ProListBox.h"
@@ -114,6 +118,8 @@ struct TKind {
   }
 };
 
+enum class TListRepaint { Now, WithTheView };
+
 // A row as the floor shows it: its title and its record, read beforehand.
 struct TShownRow {
   int row;
@@ -134,12 +140,12 @@ class TLatencyBench {
   void Run() {
     file_.Open();
     TypeInTheBox(keystrokes_, [this](QChar key) { QTest::keyClicks(&box_, QString(key)); },
-                 [this](QChar, const TShownRow& shown) { ShowDirectly(shown); });
+                 [this](QChar, const TShownRow& shown) { ShowDirectly(shown, TListRepaint::Now); });
     TRealKeyboard keyboard;
     if (keyboard.Works()) {
       TypeInTheBox(realKeystrokes_, [&](QChar key) { keyboard.Type(key); },
                    [&](QChar key, const TShownRow& shown) {
-                     boxKeyPresses_.Arm([&] { ShowDirectly(shown); });
+                     boxKeyPresses_.Arm([&] { ShowDirectly(shown, TListRepaint::Now); });
                      keyboard.Type(key);
                    });
     }
@@ -167,28 +173,43 @@ class TLatencyBench {
     return elapsed.count();
   }
 
-  // Measures `act`, then its floor: the row selected before `act` is put back, untimed, and the
-  // floor's selection of the row that `act` showed is measured, started by `floor(shown)`. A click's
-  // row was scrolled into view before it was clicked, so `scrollFirst` does the same for the floor.
-  template <class Action, class Floor>
-  void Sample(TKind& kind, Action act, Floor floor, bool scrollFirst) {
+  // Measures `act`, which selects and shows `row`, and its floor, started by `floor(shown)`, in turns
+  // at going first, each from the row selected before, which is put back (untimed) between the two.
+  // `prepare` runs before each of them.
+  template <class Prepare, class Action, class Floor>
+  void Sample(TKind& kind, int row, Prepare prepare, Action act, Floor floor) {
     const TShownRow before = Read(list_.ItemIndex());
-    kind.program.milliseconds.push_back(Measure(act));
-    const TShownRow shown = Read(list_.ItemIndex());
-    Measure([&] { ShowDirectly(before); });
-    if (scrollFirst) {
-      list_.scrollTo(list_.model()->index(shown.row, 0));
-      QCoreApplication::processEvents();
-    }
-    kind.floor.milliseconds.push_back(Measure([&] { floor(shown); }));
+    const TShownRow shown = Read(row);
+    const auto measureProgram = [&] {
+      prepare();
+      kind.program.milliseconds.push_back(Measure(act));
+      if (list_.ItemIndex() != row) {
+        std::fprintf(stderr, "the program selected row %d, not row %d\n", list_.ItemIndex(), row);
+        std::exit(1);
+      }
+    };
+    const auto measureFloor = [&] {
+      prepare();
+      kind.floor.milliseconds.push_back(Measure([&] { floor(shown); }));
+      if (boxKeyPresses_.Armed()) {
+        std::fprintf(stderr, "the key press of a floor did not reach the search box\n");
+        std::exit(1);
+      }
+    };
+    const bool floorFirst = kind.program.milliseconds.size() % 2 == 1;
+    if (floorFirst) measureFloor(); else measureProgram();
+    Measure([&] { ShowDirectly(before, TListRepaint::Now); });
+    if (floorFirst) measureProgram(); else measureFloor();
   }
 
   TShownRow Read(int row) { return {row, list_.Item(row), file_.ReadRecord(row)}; }
 
-  // The floor's work: what every selection does, with the record already read.
-  void ShowDirectly(const TShownRow& shown) {
+  // The floor's work: what every selection does, with the record already read. A search draws the new
+  // selection at once, before it reads the record; a click leaves the rows it changed to be repainted
+  // with the view.
+  void ShowDirectly(const TShownRow& shown, TListRepaint listRepaint) {
     list_.SetItemIndex(shown.row);
-    list_.Repaint();
+    if (listRepaint == TListRepaint::Now) list_.Repaint();
     view_.Hide();
     view_.Clear();
     view_.AddLine(shown.title);
@@ -215,9 +236,10 @@ class TLatencyBench {
         // A text equal to the selected title runs no search and repaints nothing: skip that key.
         if (box_.text() + key == QString::fromStdString(list_.Item(list_.ItemIndex()))) break;
         const QString expected = box_.text() + key;
+        const int row = FindBestTitle(BuiltInCatalogue(), box_.Text() + title[static_cast<std::size_t>(i)]);
         Sample(
-            kind, [&] { typeKey(key[0]); }, [&](const TShownRow& shown) { floorKey(key[0], shown); }, false);
-        if (box_.text() != expected || boxKeyPresses_.Armed()) {
+            kind, row, [] {}, [&] { typeKey(key[0]); }, [&](const TShownRow& shown) { floorKey(key[0], shown); });
+        if (box_.text() != expected) {
           std::fprintf(stderr, "a typed key did not reach the search box\n");
           std::exit(1);
         }
@@ -229,12 +251,15 @@ class TLatencyBench {
     std::uniform_int_distribution<int> anyRow(0, LastTitleIndex);
     for (int click = 0; click < Clicks; ++click) {
       const QModelIndex row = list_.model()->index(anyRow(random_), 0);
-      list_.scrollTo(row);
-      QCoreApplication::processEvents();
-      const QPoint at = list_.visualRect(row).center();
+      // Scrolled into view beforehand, so that the click lands on it.
+      const auto scrollToRow = [&] {
+        list_.scrollTo(row);
+        QCoreApplication::processEvents();
+      };
       Sample(
-          clicks_, [&] { QTest::mouseClick(list_.viewport(), Qt::LeftButton, {}, at); },
-          [this](const TShownRow& shown) { ShowDirectly(shown); }, true);
+          clicks_, row.row(), scrollToRow,
+          [&] { QTest::mouseClick(list_.viewport(), Qt::LeftButton, {}, list_.visualRect(row).center()); },
+          [this](const TShownRow& shown) { ShowDirectly(shown, TListRepaint::WithTheView); });
     }
   }
 
