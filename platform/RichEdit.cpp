@@ -57,7 +57,11 @@ std::string TRichEdit::Text() const {
 
 void TRichEdit::SetScrollBars(TScrollStyle style) {
   scrollBars_ = style;
-  setVerticalScrollBarPolicy(style == TScrollStyle::Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  if (!refilling_) ApplyScrollBars();
+}
+
+void TRichEdit::ApplyScrollBars() {
+  setVerticalScrollBarPolicy(scrollBars_ == TScrollStyle::Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   UpdateScrollBarEnabled();
 }
 
@@ -85,7 +89,14 @@ void TRichEdit::Hide() {
 void TRichEdit::Show() {
   if (!refilling_) return;
   refilling_ = false;
-  if (stale_ && Polished()) ShowLines();
+  const bool relayOut = stale_ && Polished();
+  // A scroll bar switched on or off changes the width of the text: the old text goes first, so that
+  // only the new one is laid out, once.
+  const bool barSwitched =
+      (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) != (scrollBars_ == TScrollStyle::Vertical);
+  if (relayOut && barSwitched) setPlainText(QString());
+  ApplyScrollBars();
+  if (relayOut) ShowLines();
   setUpdatesEnabled(true);
 }
 

@@ -2,11 +2,11 @@
 // content, and the view shows them decoded. Long lines wrap at the view's width. The vertical scroll
 // bar, once switched on, stays visible and is disabled when there is nothing to scroll.
 //
-// Hide and Show bracket a refill: in between, changes to the lines are only recorded, and Show lays
-// the text out and repaints it once. Until the view is first polished (shown), its lines and font
-// are only recorded too, so the stored layout's font, size and text are laid out once. The view
-// stays where it is on screen and keeps the keyboard focus if it has it, so a refill never moves the
-// focus to another control.
+// Hide and Show bracket a refill: in between, changes to the lines and the scroll bar are only
+// recorded, and Show lays the text out and repaints it once. Until the view is first polished (shown),
+// its lines and font are only recorded too, so the stored layout's font, size and text are laid out
+// once. The view stays where it is on screen and keeps the keyboard focus if it has it, so a refill
+// never moves the focus to another control.
 #pragma once
 
 #include <string>
@@ -77,6 +77,7 @@ class TRichEdit : public QPlainTextEdit {
  private:
   void LinesChanged();
   void ShowLines();
+  void ApplyScrollBars();
   void UpdateScrollBarEnabled();
   bool Polished() const { return testAttribute(Qt::WA_WState_Polished); }
 

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "ApplicationTestMain.h"
 #include "platform/Edit.h"
@@ -25,11 +27,14 @@ class TRichEditTest : public QObject {
   void scrollBars();
   void refillShowsOnceAndKeepsTheFocus();
   void refillRepaintsOnce();
+  void refillSwitchesTheScrollBar_data();
+  void refillSwitchesTheScrollBar();
   void readOnly();
   void typingGoesToItsTarget();
 
  private:
   void Fill(int lineCount);
+  qreal LaidOutWidth() const;
 
   std::unique_ptr<TForm> form_;
   TRichEdit* view_ = nullptr;
@@ -55,6 +60,12 @@ void TRichEditTest::cleanup() { form_.reset(); }
 void TRichEditTest::Fill(int lineCount) {
   view_->Clear();
   for (int line = 0; line < lineCount; ++line) view_->AddLine("line " + std::to_string(line));
+}
+
+// The width the first line of the text was laid out to.
+qreal TRichEditTest::LaidOutWidth() const {
+  const QTextLayout* layout = view_->document()->firstBlock().layout();
+  return layout->lineCount() > 0 ? layout->lineAt(0).width() : -1;
 }
 
 void TRichEditTest::linesAreBytesShownDecoded() {
@@ -141,6 +152,38 @@ void TRichEditTest::refillRepaintsOnce() {
   // Whatever the refill still had queued is delivered before the count is read.
   QCoreApplication::processEvents();
   QCOMPARE(paints.count, 1);
+}
+
+void TRichEditTest::refillSwitchesTheScrollBar_data() {
+  QTest::addColumn<int>("lineCountBefore");
+  QTest::addColumn<int>("lineCountAfter");
+  QTest::newRow("on") << 5 << 300;
+  QTest::newRow("off") << 300 << 5;
+}
+
+void TRichEditTest::refillSwitchesTheScrollBar() {
+  QFETCH(int, lineCountBefore);
+  QFETCH(int, lineCountAfter);
+  const auto styleFor = [](int lineCount) { return lineCount > 21 ? TScrollStyle::Vertical : TScrollStyle::None; };
+  Fill(lineCountBefore);
+  view_->SetScrollBars(styleFor(lineCountBefore));
+  QTRY_COMPARE(view_->verticalScrollBar()->isVisible(), lineCountBefore > 21);
+  const qreal widthBefore = LaidOutWidth();
+  view_->Hide();
+  Fill(lineCountAfter);
+  view_->SetScrollBars(styleFor(lineCountAfter));
+  // Until Show the view goes on showing what it showed, scroll bar and all.
+  QCOMPARE(view_->verticalScrollBar()->isVisible(), lineCountBefore > 21);
+  QCOMPARE(view_->document()->blockCount(), lineCountBefore);
+  view_->Show();
+  QTRY_COMPARE(view_->verticalScrollBar()->isVisible(), lineCountAfter > 21);
+  QCOMPARE(view_->verticalScrollBar()->isEnabled(), lineCountAfter > 21);
+  QCOMPARE(view_->document()->blockCount(), lineCountAfter);
+  // The new text is laid out to the width the switched bar leaves, as a fill outside a refill lays it.
+  const qreal widthAfter = LaidOutWidth();
+  QVERIFY(widthAfter != widthBefore);
+  Fill(lineCountAfter);
+  QCOMPARE(LaidOutWidth(), widthAfter);
 }
 
 void TRichEditTest::readOnly() {
