@@ -124,8 +124,8 @@ void TRichEdit::UpdateScrollBarEnabled() {
 
 bool TRichEdit::event(QEvent* event) {
   if (event->type() == QEvent::Polish) {
-    if (fontStale_) document()->setDefaultFont(font());
-    fontStale_ = false;
+    // The font changes held back below, if any, reach the document here, once.
+    document()->setDefaultFont(font());
     if (stale_ && !refilling_) ShowLines();
   }
   return QPlainTextEdit::event(event);
@@ -134,7 +134,6 @@ bool TRichEdit::event(QEvent* event) {
 void TRichEdit::changeEvent(QEvent* event) {
   // Before the first polish the document only takes the font then: each font it is given lays it out.
   if (event->type() == QEvent::FontChange && !Polished()) {
-    fontStale_ = true;
     QAbstractScrollArea::changeEvent(event);
     return;
   }

@@ -86,5 +86,4 @@ class TRichEdit : public QPlainTextEdit {
   QString typingTarget_;
   bool refilling_ = false;
   bool stale_ = false;
-  bool fontStale_ = false;
 };
